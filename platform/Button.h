@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Component.h"
+
+#include <functional>
+#include <vector>
+
+// A button: a click runs its listeners in order while it is interactable.
+class Button : public Component {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> onClick;
+
+    void addListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
+    void click();
+    void onPointerClick(const PointerEvent&) override { click(); }
+};

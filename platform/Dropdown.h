@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Component.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A drop-down list: ordered option texts, the index of the shown option, and a change event.
+// Clearing the options sets the value to 0 without an event; setting the value from code raises
+// the event at once, synchronously, exactly when the value changes.
+class Dropdown : public Component {
+public:
+    bool interactable = true;
+    std::vector<std::function<void(int)>> onValueChanged;
+
+    const std::vector<std::string>& options() const { return options_; }
+    void clearOptions();
+    void addOptions(const std::vector<std::string>& texts);
+    int value() const { return value_; }
+    void setValue(int index);
+    void setValueWithoutNotify(int index);
+    // Text of the shown option ("" with no options).
+    std::string captionText() const;
+    // The caption is drawn from the state, so a refresh has nothing left to do.
+    void refreshShownValue() {}
+    void select();
+
+    // Whether the list of options is open (window drawing and taps).
+    bool expanded = false;
+    void onPointerClick(const PointerEvent&) override;
+
+private:
+    int clampIndex(int index) const;
+    std::vector<std::string> options_;
+    int value_ = 0;
+};

@@ -1,0 +1,87 @@
+#include "platform/SceneObject.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void SceneObject::setActive(bool active) { active_ = active; }
+
+SceneObject* SceneObject::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+int SceneObject::siblingIndex() const {
+    if (parent_ == nullptr) return 0;
+    const auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+SceneObject& SceneObject::addChild(std::string childName) {
+    auto made = std::make_shared<SceneObject>(std::move(childName));
+    made->parent_ = this;
+    children_.push_back(made);
+    return *made;
+}
+
+void SceneObject::detachFromParent() {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+    if (it != siblings.end()) siblings.erase(it);
+    parent_ = nullptr;
+}
+
+void SceneObject::setParent(SceneObject* newParent) {
+    if (newParent == parent_ || newParent == this) return;
+    auto self = shared_from_this();
+    detachFromParent();
+    if (newParent != nullptr) {
+        parent_ = newParent;
+        newParent->children_.push_back(self);
+    }
+}
+
+SceneObject* SceneObject::findChild(std::string_view childName) const {
+    for (const auto& c : children_)
+        if (c->alive() && c->name == childName) return c.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::findDescendant(std::string_view descendantName) const {
+    for (const auto& c : children_) {
+        if (!c->alive()) continue;
+        if (c->name == descendantName) return c.get();
+        if (auto* found = c->findDescendant(descendantName)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::attach(std::shared_ptr<Component> component) {
+    component->object_ = this;
+    components_.push_back(component);
+    if (Engine::exists()) engine().registerComponent(component);
+}
+
+Vec2 SceneObject::worldPivot() const {
+    if (parent_ == nullptr) return {position.x + size.x * pivot.x, position.y + size.y * pivot.y};
+    const Rect p = parent_->worldRect();
+    return {p.x + p.width * anchor.x + position.x, p.y + p.height * anchor.y + position.y};
+}
+
+Rect SceneObject::worldRect() const {
+    const Vec2 at = worldPivot();
+    return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One object of a screen's tree: name, tag, active flag, parent and children, local placement,
+// and the components it carries.
+//
+// Placement follows the layouts' convention: the object's pivot (a point of its own rectangle,
+// 0..1 on each axis) sits at `position` measured from the anchor (a point of the parent's
+// rectangle, 0..1 on each axis), with y growing upwards. Centre anchor and pivot are the default.
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    explicit SceneObject(std::string objectName = {});
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    Vec3 position;
+    Vec2 size;
+    Vec3 rotation;  // degrees around each axis
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec3 scale{1, 1, 1};
+
+    // Active flag of this object alone, and whether it and all its parents are active.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // False once destroy was asked for: lookups and references no longer see the object.
+    bool alive() const { return !destroyRequested_; }
+
+    SceneObject* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    SceneObject* child(int index) const;
+    int siblingIndex() const;
+
+    // Makes a new empty child at the end of the children.
+    SceneObject& addChild(std::string childName);
+    // Moves this object under another parent; its local placement is kept.
+    void setParent(SceneObject* newParent);
+
+    // Direct child by name (active or not); descendant by name in tree order (active or not).
+    SceneObject* findChild(std::string_view childName) const;
+    SceneObject* findDescendant(std::string_view descendantName) const;
+
+    template <class T, class... Args> T& add(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(component);
+        return ref;
+    }
+    template <class T> T* get() const {
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        return nullptr;
+    }
+    // First component of the kind on this object or below it, in tree order.
+    template <class T> T* getInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* own = get<T>()) return own;
+        for (const auto& c : children_) {
+            if (!c->alive() || (!includeInactive && !c->activeSelf())) continue;
+            if (auto* found = c->getInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collect<T>(found, includeInactive);
+        return found;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    // The rectangle in canvas units, from the placement of this object and its parents.
+    Rect worldRect() const;
+    Vec2 worldPivot() const;
+
+private:
+    friend class Engine;
+    template <class T> void collect(std::vector<T*>& found, bool includeInactive) const {
+        if (!alive() || (!includeInactive && !activeSelf())) return;
+        if (auto* own = get<T>()) found.push_back(own);
+        for (const auto& c : children_) c->collect<T>(found, includeInactive);
+    }
+    void attach(std::shared_ptr<Component> component);
+    void detachFromParent();
+
+    bool active_ = true;
+    bool destroyRequested_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
