@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/HttpClient.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Log.h"
 
@@ -204,6 +205,7 @@ void Engine::step(double realDelta) {
         time_ += realDelta;
     }
     input_.beginFrame();
+    HttpClient::instance().poll();  // web requests advance once per frame
     runStartSteps();
     runUpdates();
     runInput();

@@ -1,8 +1,6 @@
 #include "screens/Screens.h"
 
 #include "platform/Engine.h"
+#include "screens/ScreenLayouts.h"
 
-void registerScreens(Engine& engine) {
-    // The start screen; the start-screen layout fills it.
-    engine.registerScreen("LoadJSON", [](SceneObject&) {});
-}
+void registerScreens(Engine& engine) { engine.registerScreen("LoadJSON", buildLoadJSONScreen); }

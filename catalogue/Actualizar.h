@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+// Behind the accept button of the update prompt.
+class Actualizar : public Component {
+public:
+    static inline Ref<Actualizar> _instance;
+
+    void start() override { _instance = this; }
+    void cerrarmensaje();
+};

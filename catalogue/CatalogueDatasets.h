@@ -1,0 +1,24 @@
+#pragma once
+#include "catalogue/LoadJSONS.h"
+
+#include <array>
+#include <string>
+
+// The sixteen catalogue datasets in their fixed order: the endpoint group each comes from, whether
+// the default content server takes the "?country=" suffix for it, and the store's text and tree
+// fields. The sync, the read-back and the logged-in read all walk this one table.
+struct CatalogueDataset {
+    const char* name;
+    const char* group;  // "/web/product/" or "/web/tire-selector/"
+    bool countrySuffix;
+    std::string LoadJSONS::*text;
+    JsonTree LoadJSONS::*tree;
+
+    // The storage-folder file name: "/" followed by the dataset name and ".json".
+    std::string file() const { return std::string("/") + name + ".json"; }
+};
+
+inline constexpr size_t kDatasetCount = 16;
+const std::array<CatalogueDataset, kDatasetCount>& catalogueDatasets();
+// The order in which the texts are parsed into their trees.
+const std::array<size_t, kDatasetCount>& catalogueParseOrder();

@@ -1,0 +1,16 @@
+#include "catalogue/DestruirMensaje.h"
+
+#include "platform/Engine.h"
+#include "platform/Image.h"
+
+void DestruirMensaje::removeAllPopups() {
+    SceneObject* holder = engine().findWithTag("mensaje");
+    if (holder == nullptr) return;
+    for (const auto& popup : std::vector(holder->children())) engine().destroy(popup.get());
+}
+
+void DestruirMensaje::cerrarmensaje() {
+    if (SceneObject* update = engine().find("btn_actualizar"))
+        if (auto* picture = update->get<Image>()) picture->color = Color::white();
+    removeAllPopups();
+}

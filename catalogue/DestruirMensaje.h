@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+// Behind the close button of every popup: one close removes every popup shown.
+class DestruirMensaje : public Component {
+public:
+    static inline Ref<DestruirMensaje> _instance;
+
+    void start() override { _instance = this; }
+    void cerrarmensaje();
+
+    // Removes every child of the holder tagged "mensaje".
+    static void removeAllPopups();
+};

@@ -1,0 +1,3 @@
+#include "catalogue/DownloadElements.h"
+
+void DownloadElements::StartDownloadFiles() {}

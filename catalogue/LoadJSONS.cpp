@@ -1,0 +1,85 @@
+#include "catalogue/LoadJSONS.h"
+
+#include "catalogue/Globals.h"
+#include "catalogue/LoadingBarScript.h"
+#include "catalogue/SaveLoad.h"
+#include "platform/Analytics.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return parts;
+        from = at + 1;
+    }
+}
+} // namespace
+
+void LoadJSONS::start() {
+    _instance = std::static_pointer_cast<LoadJSONS>(shared_from_this());
+    if (!Files::exists(SaveLoad::path("/userIva.gd"))) SaveLoad::SaveIva(kDefaultIva);
+    SaveLoad::Load();
+    SaveLoad::LoadLogin();
+    SaveLoad::LoadDatos();
+    takeSellerData();
+    if (SaveLoad::boolUserLogin && !Globals::update) segundavez();
+    else mostrarpaises();
+    if (SaveLoad::boolUserLogin && Globals::update) {
+        Globals::update = false;
+        startLoadJSON();
+    }
+    sendOpeningEvent();
+}
+
+// The seller data string holds country, name, quoting flag and e-mail, joined by ";". A damaged
+// string with fewer fields sets the fields it has and keeps the defaults for the others.
+void LoadJSONS::takeSellerData() {
+    const std::string text = SaveLoad::datos.value_or("");
+    if (text.empty()) return;
+    const auto fields = splitAt(text, ';');
+    std::string* targets[] = {&pais, &nombre_vendedor, &quoting, &email_vendedor};
+    for (size_t i = 0; i < std::min(fields.size(), std::size(targets)); ++i) *targets[i] = fields[i];
+}
+
+void LoadJSONS::sendOpeningEvent() {
+    Analytics::logEvent("loginUser", {{"country", pais}, {"name", nombre_vendedor}, {"email", email_vendedor}});
+}
+
+void LoadJSONS::update() {
+    auto& loading = LoadingBarScript::_instance;
+    if (!loading) return;
+    if (loading->slider_progress_bar) loading->slider_progress_bar->setValue(porcentaje == 0.9f ? 1.0f : porcentaje);
+    if (!allJSONS && loading->text_loading) loading->text_loading->text = mensaje;
+}
+
+void LoadJSONS::closeSession() {
+    SaveLoad::Delete();
+    SaveLoad::DeleteDatos();
+    if (Files::exists(SaveLoad::path("/userLogin.gd"))) {
+        if (!Files::deleteFile(SaveLoad::path("/userLogin.gd"))) Log::error("could not delete /userLogin.gd");
+        if (!Files::deleteStorageFolder(Folders::storage())) Log::error("could not delete the storage folder");
+    }
+    SaveLoad::boolUserLogin = false;
+}
+
+void LoadJSONS::mostrarlistacompras() { SaveLoad::Load(); }
+
+void LoadJSONS::guardarlistacompras(const std::string& item) {
+    if (std::find(SaveLoad::listaCompras.begin(), SaveLoad::listaCompras.end(), item) == SaveLoad::listaCompras.end())
+        SaveLoad::Save(item);
+}
+
+void LoadJSONS::borraritemcompras(const std::string& item) {
+    if (std::find(SaveLoad::listaCompras.begin(), SaveLoad::listaCompras.end(), item) != SaveLoad::listaCompras.end())
+        SaveLoad::DeleteItem(item);
+}
+
+void LoadJSONS::borrarlistacompras() { SaveLoad::Delete(); }

@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Json.h"
+#include "platform/Routine.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A parsed catalogue dataset: the document and its root; absent until parsed.
+using JsonTree = JsonParse;
+using TextList = std::vector<std::string>;
+
+// The central data store: every catalogue dataset (text as received and parsed tree), the
+// selection lists behind the drop-downs, the seller's fields and the start-screen progress.
+// A component of the start screen whose start step is the start-up decision; it outlives its
+// screen and stays readable through _instance until the start screen opens again.
+class LoadJSONS : public Component {
+public:
+    static inline std::shared_ptr<LoadJSONS> _instance;
+
+    std::string jsonStringDatabook, jsonStringWidths, jsonStringSeries, jsonStringRings, jsonStringTireSelector,
+        jsonStringSegments, jsonStringProducts, jsonStringUTQGS, jsonStringIcons, jsonStringTechnologies,
+        jsonStringCharacteristics, jsonStringBenefits, jsonStringVehicleBrands, jsonStringVehicleModels,
+        jsonStringVehicleVersions, jsonStringParams, jsonStringCountries;
+    JsonTree itemDataDatabook, itemDataWidths, itemDataSeries, itemDataRings, itemDataTireSelector, itemDataSegments,
+        itemDataProducts, itemDataUTQGS, itemDataIcons, itemDataTechnologies, itemDataCharacteristics,
+        itemDataBenefits, itemDataVehicleBrands, itemDataVehicleModels, itemDataVehicleVersions, itemDataParams,
+        itemDataCountries;
+
+    // Selection lists, written only by their builders.
+    TextList ddproducto, ddproducto_id, ddproducto_data, ddindice, ddcaracteristica, ddiciv;
+    std::string productoacotizar;
+    TextList ddanchod, ddseried, ddringd, ddmesured, ddic_ivd, ddmesuredt, ddic_ivdt, ddancho, ddserie, ddring,
+        ddsegmento, ddmarcaid, ddmarca, ddmodeloid, ddmodelo, ddanio, ddrinauto, ddmedidaauto, ddmesureg, ddcodigog;
+    TextList ddparams;
+    TextList ddpaises;
+
+    float porcentaje = 0;
+    std::string mensaje;
+    bool loadMenu = false, loadFichaTecnica = false, loadTireSelector = false;
+    bool allJSONS = false;
+
+    std::string pais = "ecuador";
+    std::string nombre_vendedor = "Licitacion_Example";
+    std::string email_vendedor = kPlaceholderEmail;
+    std::string quoting = "1";
+
+    // Seller e-mail shown before any login (reserved example domain).
+    static constexpr const char* kPlaceholderEmail = "vendedor@example.com";
+    static constexpr const char* kDefaultIva = "12_13_18_16_19_19_16";
+
+    void start() override;
+    void update() override;
+    void closeSession();
+
+    // Catalogue routines.
+    void segundavez();
+    void startLoadJSON();
+    void mostrarpaises();
+
+    // Cart pass-throughs.
+    void mostrarlistacompras();
+    void guardarlistacompras(const std::string& item);
+    void borraritemcompras(const std::string& item);
+    void borrarlistacompras();
+
+    // Frame-stepped routines of the catalogue sync, each started by the one before.
+    Routine startJSON();
+    Routine ProcessSavejson(std::array<std::string, 16> texts);
+    Routine loadJSON();
+    Routine loadJSON2();
+
+    // Country list routines.
+    Routine ProcessSavejson(std::string countries);
+    Routine loadJSONCountries();
+
+    // Selection-list builders.
+    void activarpaises();
+
+private:
+    void takeSellerData();
+    void sendOpeningEvent();
+    void showLoadingScreen();
+    Routine countryList();
+    void startContentDownload();
+    // Reads a batch of catalogue files into their text fields; false when one cannot be read.
+    bool readBatch(size_t from, size_t to);
+    // Parses every text into its tree; false (with a log line) when one is not JSON.
+    bool parseAll();
+};

@@ -1,0 +1,168 @@
+// The catalogue sync of the data store: the full download after a login or an update request,
+// and the logged-in read from the device.
+#include "catalogue/CatalogueDatasets.h"
+#include "catalogue/ContentServers.h"
+#include "catalogue/DownloadElements.h"
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/LoadingBarScript.h"
+#include "catalogue/MensajeAdvertencia.h"
+#include "catalogue/SaveLoad.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+
+namespace {
+constexpr const char* kDownloadFailed = "No hay conexión o hubo un error para descargar el contenido!";
+
+void failDownload(const std::string& error) {
+    Log::error(error);
+    Log::info(kDownloadFailed);
+    MensajeAdvertencia::show(kDownloadFailed);
+}
+
+std::string address(const CatalogueDataset& dataset, const std::string& pais) {
+    std::string url = ContentServers::forCountry(pais) + dataset.group + dataset.name;
+    if (pais != "mexico" && dataset.countrySuffix) url += "?country=" + HttpClient::encode(pais);
+    return url;
+}
+
+// Progress added after each awaited answer, in table order (0.25 in all).
+float downloadStep(size_t index) {
+    if (index < 7) return 0.02f;
+    if (index == 11) return 0.06f;
+    if (index == 15) return 0.05f;
+    return 0.0f;
+}
+
+// The three batches of seven, five and four datasets, one per frame.
+constexpr std::pair<size_t, size_t> kBatches[] = {{0, 7}, {7, 12}, {12, 16}};
+} // namespace
+
+void LoadJSONS::showLoadingScreen() {
+    if (LoadingBarScript::_instance) LoadingBarScript::_instance->show();
+}
+
+void LoadJSONS::startLoadJSON() {
+    showLoadingScreen();
+    startRoutine(startJSON());
+}
+
+void LoadJSONS::segundavez() {
+    showLoadingScreen();
+    startRoutine(loadJSON2());
+}
+
+Routine LoadJSONS::startJSON() {
+    const auto& datasets = catalogueDatasets();
+    std::array<std::shared_ptr<HttpRequest>, kDatasetCount> requests;
+    for (size_t i = 0; i < kDatasetCount; ++i) requests[i] = HttpClient::instance().get(address(datasets[i], pais));
+    porcentaje = 0;
+    mensaje = "Abriendo JSONS...";
+    for (size_t i = 0; i < kDatasetCount; ++i) {
+        co_await requests[i];
+        porcentaje += downloadStep(i);
+    }
+    for (const auto& request : requests) {
+        if (request->failed()) {
+            failDownload(request->error());
+            co_return;
+        }
+    }
+    // Every answer must be JSON before anything is saved, so a good catalogue on the device is
+    // never replaced by a broken one.
+    std::array<std::string, kDatasetCount> texts;
+    for (size_t i = 0; i < kDatasetCount; ++i) {
+        const JsonParse parsed = JsonDocument::parse(requests[i]->text());
+        if (!parsed.ok()) {
+            failDownload(std::string(datasets[i].name) + " is not JSON: " + parsed.error);
+            co_return;
+        }
+        texts[i] = requests[i]->text();
+    }
+    startRoutine(ProcessSavejson(std::move(texts)));
+}
+
+Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
+    const auto& datasets = catalogueDatasets();
+    const float steps[] = {0.1f, 0.1f, 0.05f};
+    mensaje = "Guardando JSONS en el movil...";
+    for (size_t b = 0; b < std::size(kBatches); ++b) {
+        for (size_t i = kBatches[b].first; i < kBatches[b].second; ++i)
+            if (!Files::writeText(SaveLoad::path(datasets[i].file()), texts[i]))
+                Log::error(std::string("could not save ") + datasets[i].file());
+        porcentaje += steps[b];
+        co_await nextFrame();
+    }
+    startRoutine(loadJSON());
+}
+
+bool LoadJSONS::readBatch(size_t from, size_t to) {
+    const auto& datasets = catalogueDatasets();
+    bool complete = true;
+    for (size_t i = from; i < to; ++i) {
+        const auto text = Files::readText(SaveLoad::path(datasets[i].file()));
+        if (!text) {
+            Log::error("missing catalogue file " + datasets[i].file());
+            complete = false;
+            continue;
+        }
+        this->*datasets[i].text = *text;
+    }
+    return complete;
+}
+
+bool LoadJSONS::parseAll() {
+    const auto& datasets = catalogueDatasets();
+    bool complete = true;
+    for (size_t i : catalogueParseOrder()) {
+        JsonTree& tree = this->*datasets[i].tree;
+        tree = JsonDocument::parse(this->*datasets[i].text);
+        if (!tree.ok()) {
+            Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+Routine LoadJSONS::loadJSON() {
+    const float steps[] = {0.2f, 0.15f, 0.05f};
+    mensaje = "Leyendo JSONS en el movil...";
+    bool complete = true;
+    for (size_t b = 0; b < std::size(kBatches); ++b) {
+        complete = readBatch(kBatches[b].first, kBatches[b].second) && complete;
+        porcentaje += steps[b];
+        co_await nextFrame();
+    }
+    if (!complete || !parseAll()) co_return;  // the loading screen stays shown
+    porcentaje += 0.1f;
+    co_await nextFrame();
+    mensaje = "Finalizando...";
+    startContentDownload();
+}
+
+Routine LoadJSONS::loadJSON2() {
+    const float steps[] = {0.3f, 0.3f, 0.2f};
+    mensaje = "Leyendo JSONS del movil...";
+    porcentaje = 0;
+    bool complete = true;
+    for (size_t b = 0; b < std::size(kBatches); ++b) {
+        complete = readBatch(kBatches[b].first, kBatches[b].second) && complete;
+        porcentaje += steps[b];
+        co_await nextFrame();
+    }
+    if (!complete || !parseAll()) co_return;  // the loading screen stays shown
+    porcentaje += 0.2f;
+    co_await nextFrame();
+    allJSONS = true;
+    if (Files::exists(SaveLoad::path("/archivosJSON.json"))) {
+        if (LoadingBarScript::_instance) LoadingBarScript::_instance->LoadLevel("Menu");
+    } else {
+        startContentDownload();
+    }
+}
+
+void LoadJSONS::startContentDownload() {
+    if (DownloadElements::_instance) DownloadElements::_instance->StartDownloadFiles();
+    else Log::error("no content download on screen " + engine().activeScreen());
+}

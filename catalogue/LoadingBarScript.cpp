@@ -1,0 +1,45 @@
+#include "catalogue/LoadingBarScript.h"
+
+void LoadingBarScript::start() { _instance = this; }
+
+void LoadingBarScript::show() {
+    if (bg_loading_screen) bg_loading_screen->setActive(true);
+    if (slider_progress_bar) slider_progress_bar->obj().setActive(true);
+    if (text_loading) text_loading->obj().setActive(true);
+}
+
+void LoadingBarScript::LoadLevel(const std::string& levelname) {
+    show();
+    if (text_loading) text_loading->text = "Cargando " + levelname + "...";
+    startRoutine(isFakeLoadingBar ? fakeProgress(levelname) : realProgress(levelname));
+}
+
+Routine LoadingBarScript::realProgress(std::string levelname) {
+    co_await seconds(1);
+    ao = engine().loadScreenAsync(levelname);
+    while (!ao->isDone()) {
+        if (slider_progress_bar) slider_progress_bar->setValue(ao->progress());
+        if (ao->progress() == 0.9f) {
+            if (slider_progress_bar) slider_progress_bar->setValue(1);
+            if (text_loading) text_loading->text = "Finalizando...";
+            ao->allowActivation();
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine LoadingBarScript::fakeProgress(std::string levelname) {
+    co_await seconds(1);
+    if (!slider_progress_bar) co_return;
+    while (slider_progress_bar->value() != 1) {
+        slider_progress_bar->setValue(slider_progress_bar->value() + fakeIncrement);
+        co_await seconds(fakeTiming);
+    }
+    while (true) {
+        if (engine().input().keyDown("f")) {
+            engine().changeScreen(levelname);
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Slider.h"
+
+#include <string>
+
+// The current screen's loading screen and the screen change behind it: a background, a progress
+// bar and a status text over everything, a one-second wait, then a background load whose
+// progress moves the bar. The data store and the tyre selector drive the three parts directly.
+class LoadingBarScript : public Component {
+public:
+    static inline Ref<LoadingBarScript> _instance;
+
+    std::shared_ptr<ScreenLoad> ao;
+    Ref<SceneObject> bg_loading_screen;
+    Ref<Slider> slider_progress_bar;
+    Ref<Label> text_loading;
+    bool isFakeLoadingBar = false;
+    float fakeIncrement = 0.1f;
+    float fakeTiming = 0.1f;
+
+    void start() override;
+    void LoadLevel(const std::string& levelname);
+    // Shows the background, the bar and the text.
+    void show();
+
+private:
+    Routine realProgress(std::string levelname);
+    Routine fakeProgress(std::string levelname);
+};

@@ -1,0 +1,5 @@
+#include "catalogue/MensajeActualizar.h"
+
+#include "catalogue/MensajeAdvertencia.h"
+
+void MensajeActualizar::activarmensaje(std::string_view texto, bool) { MensajeAdvertencia::showPopup(mensaje, texto); }

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+#include <string_view>
+
+class SceneObject;
+
+// Shows one sentence over the current screen until a close button removes every popup.
+class MensajeAdvertencia : public Component {
+public:
+    static inline Ref<MensajeAdvertencia> _instance;
+    Template mensaje;  // set by the screen layout
+
+    void start() override;
+    void activarmensaje(std::string_view texto);
+
+    // Clones a popup template under the holder tagged "mensaje", keeping the template's own
+    // local placement, and writes the text into its first label. Shared with the other popups.
+    static SceneObject* showPopup(const Template& popup, std::string_view texto);
+    // Shows a warning through the current screen's instance, when it has one.
+    static void show(std::string_view texto);
+};

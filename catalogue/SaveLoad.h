@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The little state that survives a restart: the login flag, the seller data string, the IVA rates
+// string and the saved cart. Each is a process-wide value mirrored in one device file of the
+// storage folder and rewritten whole on every change.
+class SaveLoad {
+public:
+    static inline std::vector<std::string> listaCompras;  // "/listaCompras.gd": cart item keys
+    static inline bool boolUserLogin = false;             // "/userLogin.gd"
+    static inline std::optional<std::string> datos;       // "/userDatos.gd": country;name;quoting;e-mail
+    static inline std::optional<std::string> iva;         // "/userIva.gd": seven rates joined by "_"
+
+    static void SaveLogin();
+    static void LoadLogin();
+    static void Save(const std::string& item);
+    static void Load();
+    static void Delete();
+    static void DeleteItem(const std::string& item);
+    static void SaveDatos(const std::string& vpais, const std::string& vnombre_vendedor, const std::string& quoting,
+                          const std::string& vemail);
+    static void LoadDatos();
+    static void DeleteDatos();
+    static void SaveIva(const std::string& value_iva);
+    static void LoadIva();
+    static void DeleteIva();
+
+    // The device file of a name beginning with "/".
+    static std::string path(const char* name);
+    static std::string path(const std::string& name) { return path(name.c_str()); }
+};

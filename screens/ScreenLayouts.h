@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+// One builder per screen.
+void buildLoadJSONScreen(SceneObject& root);

@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/Button.h"
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/Template.h"
+
+#include <functional>
+#include <string>
+
+class LoadingBarScript;
+
+// Building blocks of the screen layouts: placed objects, labels, buttons, and the services
+// every screen carries (its loading screen and its popup holder with the popup templates).
+namespace ScreenParts {
+inline constexpr Color kNavy{16, 36, 74, 255};
+inline constexpr Color kYellow{249, 164, 49, 255};
+inline constexpr Color kRed{201, 35, 39, 255};
+inline constexpr Color kBlue{29, 95, 164, 255};
+inline constexpr Color kGrey{230, 232, 236, 255};
+
+// A child at `position` (from the parent's centre) of the given size.
+SceneObject& place(SceneObject& parent, std::string name, Vec2 position, Vec2 size);
+// A child filling its parent.
+SceneObject& fill(SceneObject& parent, std::string name);
+SceneObject& box(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
+                 Image::Shape shape = Image::Shape::Rectangle);
+Label& text(SceneObject& parent, std::string name, std::string content, Vec2 position, Vec2 size, int fontSize,
+            Color color = Color::black(), Label::Align align = Label::Align::Center);
+// A coloured button with a centred caption; `onClick` runs when it is tapped.
+Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size, Color color,
+               std::function<void()> onClick, Color captionColor = Color::white());
+
+// Binds a handler of a component for a button: runs while the component exists.
+template <class C> std::function<void()> bind(C& component, void (C::*handler)()) {
+    Ref<C> ref(&component);
+    return [ref, handler] {
+        if (C* target = ref.get()) (target->*handler)();
+    };
+}
+
+// Binds a drop-down change handler of a component.
+template <class C> std::function<void(int)> bindIndex(C& component, void (C::*handler)(int)) {
+    Ref<C> ref(&component);
+    return [ref, handler](int index) {
+        if (C* target = ref.get()) (target->*handler)(index);
+    };
+}
+
+// The warning popup and the update prompt templates.
+Template warningPopup();
+Template updatePrompt();
+
+// The loading screen (hidden background, bar and text) and the popup holder tagged "mensaje"
+// with the warning popup. Added last, so both are drawn over the screen and the loading screen
+// starts before the components added after it.
+LoadingBarScript& addScreenServices(SceneObject& root);
+} // namespace ScreenParts

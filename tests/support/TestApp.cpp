@@ -1,0 +1,47 @@
+#include "support/TestApp.h"
+
+#include "catalogue/Globals.h"
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/SaveLoad.h"
+#include "screens/Screens.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+TestApp::TestApp() {
+    char pattern[] = "/tmp/rodavia-test-XXXXXX";
+    folder = mkdtemp(pattern);
+    storage = folder + "/storage";
+    setenv("RODAVIA_STORAGE", storage.c_str(), 1);
+    setenv("RODAVIA_ANALYTICS", (folder + "/analytics.jsonl").c_str(), 1);
+    setenv("RODAVIA_SHARE_LOG", (folder + "/shares.jsonl").c_str(), 1);
+    setenv("RODAVIA_DATA", (folder + "/data").c_str(), 1);
+    setenv("RODAVIA_PACKAGE", RODAVIA_PACKAGE_DIR, 1);
+    setenv("RODAVIA_NO_OPEN", "1", 1);
+    setenv("RODAVIA_SERVER", "https://127.0.0.1:9", 1);
+    setenv("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9", 1);
+    unsetenv("RODAVIA_OFFLINE");
+    SaveLoad::listaCompras.clear();
+    SaveLoad::boolUserLogin = false;
+    SaveLoad::datos.reset();
+    SaveLoad::iva.reset();
+    Globals::update = false;
+    Globals::activedetail = false;
+    LoadJSONS::_instance.reset();
+    engine = std::make_unique<Engine>(Engine::Clock::Virtual);
+    driver = std::make_unique<ScriptDriver>(*engine);
+}
+
+TestApp::~TestApp() {
+    driver.reset();
+    engine.reset();
+    LoadJSONS::_instance.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+void TestApp::start(const std::string& screen) {
+    registerScreens(*engine);
+    engine->openFirstScreen(screen);
+    engine->step();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Analytics.h"
+#include "platform/Engine.h"
+#include "platform/ScriptDriver.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The whole app, headless on a virtual clock, with a fresh temporary storage folder and its own
+// analytics and share logs. The content server address points at a closed port unless a test
+// sets RODAVIA_SERVER before start(). Process-wide saved state and flags start cleared.
+class TestApp {
+public:
+    TestApp();
+    ~TestApp();
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
+
+    // Registers the app's screens (and any extra ones given before) and opens the first screen.
+    void start(const std::string& screen = "LoadJSON");
+    void frames(int count) { driver->frames(count); }
+
+    std::string file(const std::string& name) const { return storage + name; }
+    std::vector<AnalyticsEvent> analytics() const { return Analytics::readAll(folder + "/analytics.jsonl"); }
+
+    std::string folder;   // the temporary folder holding everything below
+    std::string storage;  // the storage folder
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<ScriptDriver> driver;
+};
