@@ -1,3 +1,272 @@
 #include "catalogue/DownloadElements.h"
 
-void DownloadElements::StartDownloadFiles() {}
+#include "catalogue/ContentServers.h"
+#include "catalogue/LoadingBarScript.h"
+#include "catalogue/SaveLoad.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+
+namespace {
+constexpr const char* kManifestCopy = "/archivosJSON.json";
+
+LoadJSONS& store() { return *LoadJSONS::_instance; }
+bool mexico() { return store().pais == "mexico"; }
+
+void logProgress() { Log::info("LoadJSONS._instance.porcentaje: " + Numbers::formatGeneral(store().porcentaje)); }
+
+std::string position(size_t index, size_t count) { return std::to_string(index + 1) + "/" + std::to_string(count); }
+
+// A relative content name as an address path: each part percent-encoded, "/" kept.
+std::string addressPath(const std::string& relative) {
+    std::string path;
+    size_t from = 0;
+    while (true) {
+        const size_t slash = relative.find('/', from);
+        path += HttpClient::encode(relative.substr(from, slash == std::string::npos ? slash : slash - from));
+        if (slash == std::string::npos) return path;
+        path += '/';
+        from = slash + 1;
+    }
+}
+
+// The set's folder name with "_" as blanks, upper-cased, as the status text shows it.
+std::string setTitle(std::string name) {
+    for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Stages 2 and 4 to 17, in order; stage 3 (the frame sets) and the folder preparation run
+// between the first and the second entry.
+const DownloadElements::Stage kImages = {"images", "", "", -1, 0.05f, "Descargando imagenes de productos ", false,
+                                         "cantidadImages: "};
+const DownloadElements::Stage kLaterStages[] = {
+    {"images", "llantas346x425", "", 0.80f, 0.02f, "Descargando imagenes para PDF's ", false, "cantidadImages_346x425: "},
+    {"images", "llantas220x270", "", 0.82f, 0.02f, "Descargando imagenes para PDF's ", false, "cantidadImages: "},
+    {"images", "llantas132x162", "", 0.84f, 0.02f, "Descargando imagenes para PDF's ", false, "cantidadImages: "},
+    {"ico_general", "veltrano190x216", ".png", 0.86f, 0.02f, "Descargando iconos Veltrano para Ficha Técnica ", false,
+     "cantidadImages: "},
+    {"ico_general", "halvorn190x216", ".png", 0.88f, 0.02f, "Descargando iconos Halvorn para Ficha Técnica ", false,
+     "cantidadImages: "},
+    {"ico_general", "tessaro190x216", ".png", 0.88f, 0.02f, "Descargando iconos Tessaro para Ficha Técnica ", true,
+     "cantidadImages: "},
+    {"ico_general", "veltrano110x125blanco", ".jpg", 0.90f, 0.02f, "Descargando iconos Veltrano para PDF's ", false,
+     "cantidadImages: "},
+    {"ico_general", "veltrano110x125gris", ".jpg", 0.92f, 0.02f, "Descargando iconos Veltrano para PDF's ", false,
+     "cantidadImages: "},
+    {"ico_general", "halvorn110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Halvorn para PDF's ", false,
+     "cantidadImages: "},
+    {"ico_general", "halvorn110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Halvorn para PDF's ", false,
+     "cantidadImages: "},
+    {"ico_general", "tessaro110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Tessaro para PDF's ", true,
+     "cantidadImages: "},
+    {"ico_general", "tessaro110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Tessaro para PDF's ", true,
+     "cantidadImages: "},
+    {"technologies", "tecnologias400x417", ".png", 0.98f, 0.01f, "Descargando imagenes de Tecnologías ", false,
+     "cantidadImages: "},
+    {"technologies", "tecnologias134x116", ".jpg", 0.99f, 0.01f, "Descargando imagenes de Tecnologías ", false,
+     "cantidadImages: "},
+};
+
+const char* const kFolders[] = {"/llantas346x425",        "/llantas220x270",      "/llantas132x162",
+                                "/veltrano190x216",       "/halvorn190x216",      "/veltrano110x125blanco",
+                                "/halvorn110x125blanco",  "/veltrano110x125gris", "/halvorn110x125gris",
+                                "/tecnologias400x417",    "/tecnologias134x116"};
+const char* const kMexicoFolders[] = {"/tessaro190x216", "/tessaro110x125blanco", "/tessaro110x125gris"};
+} // namespace
+
+void DownloadElements::StartDownloadFiles() { startRoutine(startDownloadFiles()); }
+
+Routine DownloadElements::startDownloadFiles() {
+    co_await nextFrame();
+    startRoutine(StartJSON());
+}
+
+Routine DownloadElements::StartJSON() {
+    auto manifest = HttpClient::instance().get(ContentServers::forCountry(store().pais) + "/web/product/appfiles");
+    co_await manifest;
+    if (manifest->failed()) {
+        Log::error(manifest->error());
+        Log::info("No hay conexión o hubo un error para descargar el contenido!");
+        startRoutine(openFilesDevice());
+        co_return;
+    }
+    startRoutine(ProcessSavejson(manifest->text()));
+}
+
+Routine DownloadElements::ProcessSavejson(std::string manifest) {
+    if (!Files::writeText(SaveLoad::path(kManifestCopy), manifest)) {
+        Log::error("could not save the manifest copy");
+        co_return;
+    }
+    co_await nextFrame();
+    startRoutine(downloadFiles(std::move(manifest)));
+}
+
+JsonValue DownloadElements::list(const char* key) {
+    const JsonValue items = itemData.root()[key];
+    if (!items.isArray()) {
+        Log::error(std::string("the manifest lacks the list ") + key);
+        running_ = false;
+    }
+    return items;
+}
+
+bool DownloadElements::readItem(JsonValue item, std::string& name, bool& update) {
+    if (!item["name"].exists() || !item["update"].exists()) {
+        Log::error("a manifest item lacks its name or update");
+        running_ = false;
+        return false;
+    }
+    name = std::string(item["name"].text());
+    update = item["update"].text() == "1";
+    return true;
+}
+
+Routine DownloadElements::downloadFiles(std::string) {
+    base_ = ContentServers::forCountry(store().pais) + "/web/downloads/";
+    if (iva != "country") SaveLoad::SaveIva(iva);
+    store().mensaje = "Guardando Archivos en el movil...";
+    store().porcentaje = 0;
+    jsonString = Files::readText(SaveLoad::path(kManifestCopy)).value_or("");
+    itemData = JsonDocument::parse(jsonString);
+    if (!itemData.ok() || !itemData.root().isObject()) {
+        Log::error("the manifest copy cannot be read: " + itemData.error);
+        co_return;
+    }
+    cantidadPDF = static_cast<int>(list("files").count());
+
+    co_await guides();
+    if (running_) co_await fileStage(kImages);
+    if (running_) co_await frameSets();
+    if (running_) co_await prepareFolders();
+    for (const Stage& stage : kLaterStages) {
+        if (!running_) co_return;
+        if (stage.mexicoOnly && !mexico()) continue;
+        co_await fileStage(stage);
+    }
+    if (running_) startRoutine(finishDownloadFiles());
+}
+
+Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::string status) {
+    const auto target = Files::confined(Folders::storage(), relative);
+    if (!target) co_return;  // refused and logged; the file is skipped
+    auto request = fromPackage ? HttpClient::instance().getPackageFile(Folders::package() + "/" + relative)
+                               : HttpClient::instance().get(base_ + addressPath(relative));
+    while (!request->isDone()) {
+        store().mensaje = status;
+        co_await nextFrame();
+    }
+    if (request->failed()) co_return;  // nothing written; an earlier file of that name stays
+    const auto bytes = request->bytes();
+    if (!Files::writeBytes(*target, bytes)) {
+        Log::error("could not write " + relative);
+        running_ = false;
+    }
+}
+
+Routine DownloadElements::guides() {
+    const JsonValue items = list("files");
+    for (size_t i = 0; running_ && i < items.count(); ++i) {
+        std::string name;
+        bool update = false;
+        if (!readItem(items[i], name, update)) co_return;
+        if (res) res->text = name;
+        const auto stored = Files::confined(Folders::storage(), name);
+        if (!stored || (Files::exists(*stored) && !update)) continue;
+        co_await nextFrame();
+        co_await fetch(name, false, "Descargando guías de productos " + position(i, items.count()));
+        store().porcentaje += 0.05f / static_cast<float>(cantidadPDF);
+        logProgress();
+    }
+    store().porcentaje = 0.05f;
+    co_await nextFrame();
+}
+
+Routine DownloadElements::fileStage(const Stage& stage) {
+    const JsonValue items = list(stage.list);
+    if (stage.start >= 0) store().porcentaje = stage.start;
+    cantidadImages = static_cast<int>(items.count());
+    Log::info(stage.countLog + std::to_string(cantidadImages));
+    const bool topLevel = *stage.folder == '\0';
+    const bool logged = !topLevel;  // stage 2 logs only what it downloads
+    for (size_t i = 0; running_ && i < items.count(); ++i) {
+        std::string name;
+        bool update = false;
+        if (!readItem(items[i], name, update)) co_return;
+        const std::string relative = (topLevel ? "" : std::string(stage.folder) + "/") + name + stage.extension;
+        const auto stored = Files::confined(Folders::storage(), relative);
+        const auto packaged = Files::confined(Folders::package(), relative);
+        if (!stored || !packaged) continue;
+        auto probe = HttpClient::instance().getPackageFile(*packaged);
+        co_await probe;
+        const bool inPackage = !probe->failed();
+        if (std::string_view(stage.folder) == "llantas346x425") Log::info("originalPath: " + *packaged);
+        if (Files::exists(*stored) && !update) continue;
+        co_await nextFrame();
+        co_await fetch(relative, inPackage, stage.status + position(i, items.count()));
+        store().porcentaje += stage.share / static_cast<float>(items.count());
+        if (logged || !inPackage) logProgress();
+    }
+    co_await nextFrame();
+}
+
+Routine DownloadElements::frameSets() {
+    const JsonValue items = list("folders");
+    store().porcentaje = 0.1f;
+    cantidadFolders = static_cast<int>(items.count());
+    Log::info("cantidadFolders: " + std::to_string(cantidadFolders));
+    for (size_t i = 0; running_ && i < items.count(); ++i) {
+        std::string name;
+        bool update = false;
+        if (!readItem(items[i], name, update)) co_return;
+        const auto folder = Files::confined(Folders::storage(), name);
+        const auto packaged = Files::confined(Folders::package(), name);
+        if (!folder || !packaged) continue;
+        auto probe = HttpClient::instance().getPackageFile(*packaged);
+        co_await probe;
+        const bool inPackage = !probe->failed();
+        if (Files::isFolder(*folder) && !update) continue;
+        co_await nextFrame();
+        if (!Files::createFolder(*folder)) {
+            Log::error("could not create " + name);
+            running_ = false;
+            co_return;
+        }
+        for (int frame = 1; running_ && frame <= 30; ++frame) {
+            const std::string relative = name + "/" + std::to_string(frame) + ".jpg";
+            if (Files::exists(*folder + "/" + std::to_string(frame) + ".jpg") && !update) continue;
+            co_await nextFrame();
+            co_await fetch(relative, inPackage,
+                           "Descargando 360 '" + setTitle(name) + "' (" + position(i, items.count()) + " - " +
+                               std::to_string(frame) + "/30)");
+            store().porcentaje += 0.7f / static_cast<float>(cantidadFolders * 30);
+        }
+    }
+}
+
+Routine DownloadElements::prepareFolders() {
+    auto prepare = [](const char* folder) { return !Files::isFolder(SaveLoad::path(folder)); };
+    std::vector<const char*> folders(std::begin(kFolders), std::end(kFolders));
+    if (mexico()) folders.insert(folders.end(), std::begin(kMexicoFolders), std::end(kMexicoFolders));
+    for (const char* folder : folders) {
+        if (!prepare(folder)) continue;
+        co_await nextFrame();
+        if (!Files::createFolder(SaveLoad::path(folder))) Log::error(std::string("could not create ") + folder);
+    }
+    co_await nextFrame();
+}
+
+Routine DownloadElements::finishDownloadFiles() {
+    SaveLoad::SaveLogin();
+    if (LoadingBarScript::_instance) LoadingBarScript::_instance->LoadLevel("Menu");
+    Log::info("Se termino la descarga de archivos");
+    co_await nextFrame();
+}
+
+Routine DownloadElements::openFilesDevice() {
+    Log::info("No hay conexion a internet, se abriran los archivos que vienen en el dispositivo");
+    co_await nextFrame();
+}

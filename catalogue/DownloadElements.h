@@ -34,15 +34,31 @@ public:
     Routine finishDownloadFiles();
     Routine openFilesDevice();
 
-    struct Stage;
+    // One file stage: its list in the manifest, where its files go, and its share of the bar.
+    struct Stage {
+        const char* list;
+        const char* folder;  // "" for the top level
+        const char* extension;
+        float start;  // the bar at the stage's start; negative: goes on from where it is
+        float share;
+        const char* status;
+        bool mexicoOnly;
+        const char* countLog;  // the log line's head for the item count, "" for none
+    };
 
 private:
-    Routine guides(std::string base);
-    Routine frameSets(std::string base);
-    Routine fileStage(const Stage& stage, std::string base);
+    // Where the chain stands; a failed write or a damaged manifest stops it.
+    bool running_ = true;
+    std::string base_;
+
+    Routine guides();
+    Routine frameSets();
+    Routine fileStage(const Stage& stage);
     Routine prepareFolders();
-    // Fetches one file into the storage folder under its relative name: a copy of the package
-    // file when the probe found it, a download otherwise. False when the write failed.
-    Routine fetch(std::string relative, std::string address, std::string* status, bool* written);
-    bool stopped_ = false;
+    // Copies a file from the package folder (when `fromPackage`) or downloads it, showing the
+    // status text while it is in flight, and writes it whole under its relative name.
+    Routine fetch(std::string relative, bool fromPackage, std::string status);
+    // The manifest list's items, or nothing (and the chain stops) when the list is missing.
+    JsonValue list(const char* key);
+    bool readItem(JsonValue item, std::string& name, bool& update);
 };

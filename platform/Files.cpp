@@ -1,0 +1,214 @@
+#include "platform/Files.h"
+
+#include "platform/Folders.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+std::string describe(const std::error_code& ec) {
+    return ec.message();
+}
+std::string describeErrno() {
+    return std::strerror(errno);
+}
+
+template <typename Container> std::optional<Container> readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::error("cannot read " + path + ": " + describeErrno());
+        return std::nullopt;
+    }
+    Container content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Log::error("cannot read " + path + ": " + describeErrno());
+            ::close(fd);
+            return std::nullopt;
+        }
+        content.insert(content.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return content;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Writes into a fresh temporary file beside the target, then renames it over the target.
+bool replaceWhole(const std::string& path, const char* data, size_t size) {
+    const fs::path target(path);
+    if (target.filename().empty()) {
+        Log::error("cannot write " + path + ": not a file name");
+        return false;
+    }
+    const fs::path folder = target.parent_path();
+    if (!folder.empty() && !createFolder(folder.string())) {
+        Log::error("cannot write " + path + ": no folder to hold it");
+        return false;
+    }
+    std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        Log::error("cannot write " + path + ": " + describeErrno());
+        return false;
+    }
+    const bool written = writeAll(fd, data, size);
+    const std::string writeError = written ? "" : describeErrno();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        Log::error("cannot write " + path + ": " + (written ? describeErrno() : writeError));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        Log::error("cannot write " + path + ": " + describeErrno());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> refuse(std::string_view name, const char* why) {
+    std::string shown;
+    for (unsigned char c : name)
+        shown += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+    Log::error("refused file name \"" + shown + "\": " + why);
+    return std::nullopt;
+}
+
+bool hasParentPart(std::string_view name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string normalised(const std::string& path) {
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) full = fs::path(path).lexically_normal();
+    std::string text = full.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+} // namespace
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> readText(const std::string& path) {
+    return readWhole<std::string>(path);
+}
+
+std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
+    return readWhole<std::vector<std::uint8_t>>(path);
+}
+
+bool writeText(const std::string& path, std::string_view text) {
+    return replaceWhole(path, text.data(), text.size());
+}
+
+bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return replaceWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool deleteFile(const std::string& path) {
+    std::error_code ec;
+    if (isFolder(path)) {
+        Log::error("cannot delete " + path + ": it is a folder");
+        return false;
+    }
+    fs::remove(path, ec);
+    if (ec) Log::error("cannot delete " + path + ": " + describe(ec));
+    return !ec;
+}
+
+bool createFolder(const std::string& path) {
+    std::error_code ec;
+    if (isFolder(path)) return true;
+    fs::create_directories(path, ec);
+    if (ec) Log::error("cannot create folder " + path + ": " + describe(ec));
+    return !ec;
+}
+
+bool deleteFolder(const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) return false;
+    fs::remove_all(path, ec);
+    if (ec) Log::error("cannot delete folder " + path + ": " + describe(ec));
+    return !ec;
+}
+
+std::vector<std::string> list(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    if (ec) Log::error("cannot list " + folder + ": " + describe(ec));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> confined(const std::string& folder, std::string_view name) {
+    if (name.empty()) return refuse(name, "empty name");
+    if (name.front() == '/') return refuse(name, "absolute name");
+    for (unsigned char c : name) {
+        if (c == '\\') return refuse(name, "backslash in name");
+        if (c < 0x20 || c == 0x7f) return refuse(name, "control character in name");
+    }
+    if (hasParentPart(name)) return refuse(name, "\"..\" in name");
+    return folder + "/" + std::string(name);
+}
+
+bool deleteStorageFolder(const std::string& path) {
+    const std::string target = normalised(path);
+    const std::string home = normalised(Settings::get("HOME", "/"));
+    const bool holdsHome = target == "/" || target == home || home.starts_with(target + "/");
+    if (path.empty() || holdsHome || target != normalised(Folders::storage())) {
+        Log::error("refused to delete folder \"" + path + "\": not the storage folder");
+        return false;
+    }
+    return deleteFolder(path);
+}
+} // namespace Files

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File operations on full paths (callers join a folder of Folders with a name beginning "/").
+// Nothing here throws: reads give an empty optional and writes false, each with a log line.
+// Every write goes to a temporary file in the target's folder and is renamed into place, so
+// no reader ever sees half a file; a missing parent folder is created first.
+namespace Files {
+bool exists(const std::string& path);
+bool isFolder(const std::string& path);
+// A file (or a link to one), not a folder.
+bool isFile(const std::string& path);
+
+std::optional<std::string> readText(const std::string& path);
+std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path);
+
+[[nodiscard]] bool writeText(const std::string& path, std::string_view text);
+[[nodiscard]] bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Removes one file; a missing file counts as removed.
+[[nodiscard]] bool deleteFile(const std::string& path);
+// Creates the folder and its missing parents; an existing folder counts as created.
+[[nodiscard]] bool createFolder(const std::string& path);
+// Removes the folder and everything in it; a missing folder counts as removed.
+[[nodiscard]] bool deleteFolder(const std::string& path);
+// The names of the folder's entries (files and folders), sorted by bytes; empty when unreadable.
+std::vector<std::string> list(const std::string& folder);
+
+// The path of `name` inside `folder`, for names that come from outside input (the content
+// server's manifest, catalogue fields). Sub-folders ("llantas346x425/x.png") are allowed;
+// an empty or absolute name, a ".." part, a backslash, NUL or any other control character is
+// refused with a log line and gives no path.
+std::optional<std::string> confined(const std::string& folder, std::string_view name);
+
+// Deletes the storage folder at logout. Acts only when `path` is the configured storage
+// folder (Folders::storage()) and is neither empty, "/" nor the home folder; otherwise it
+// logs the refusal and deletes nothing.
+[[nodiscard]] bool deleteStorageFolder(const std::string& path);
+} // namespace Files

@@ -1,0 +1,145 @@
+#pragma once
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A parsed JSON document kept as an ordered tree in one flat arena: the children of an object
+// or array sit next to each other in document order, so walking by position is an index and a
+// member lookup a short scan (a binary search over a sorted index for large objects).
+// Every value has a text form: a string's characters, a number's literal exactly as written
+// ("118.40" stays "118.40"), "true"/"false"; null, containers and absent values give "".
+// A missing member or element, and null, read as absent: empty text, count 0, and lookups
+// through them stay absent. Nothing throws.
+
+enum class JsonType : std::uint8_t { absent, null, boolean, number, string, object, array };
+
+class JsonDocument;
+
+namespace json_detail {
+struct Node {
+    std::string_view key;           // the member name when the node is an object member
+    std::string_view text;          // the text form
+    std::uint32_t first = 0;        // index of the first child in the arena
+    std::uint32_t count = 0;        // number of children
+    std::uint32_t sorted = noIndex; // start of this object's sorted member index, if it has one
+    JsonType type = JsonType::absent;
+    static constexpr std::uint32_t noIndex = UINT32_MAX;
+};
+} // namespace json_detail
+
+// A view of one value; a cheap copy (two pointers), valid while its document lives.
+class JsonValue {
+public:
+    JsonValue() = default;
+
+    JsonType type() const { return node_ ? node_->type : JsonType::absent; }
+    // True for any value in the document but null; false for null and missing values.
+    bool exists() const { return type() != JsonType::absent && type() != JsonType::null; }
+    explicit operator bool() const { return exists(); }
+    bool isNull() const { return type() == JsonType::null; }
+    bool isBool() const { return type() == JsonType::boolean; }
+    bool isNumber() const { return type() == JsonType::number; }
+    bool isString() const { return type() == JsonType::string; }
+    bool isObject() const { return type() == JsonType::object; }
+    bool isArray() const { return type() == JsonType::array; }
+
+    std::string_view text() const { return node_ ? node_->text : std::string_view(); }
+    // The member name of this value when it was reached as an object member, else "".
+    std::string_view key() const { return node_ ? node_->key : std::string_view(); }
+    // The value of a JSON number; nothing for other values or literals out of double range.
+    std::optional<double> number() const;
+
+    // Members of an object or elements of an array; 0 for anything else.
+    size_t count() const { return isObject() || isArray() ? node_->count : 0; }
+    // The member or element at a position, in document order (absent past the end).
+    JsonValue at(size_t position) const {
+        if (position >= count()) return {};
+        return {doc_, nodeAt(node_->first + static_cast<std::uint32_t>(position))};
+    }
+    // The first member of that name in an object (absent when missing or not an object).
+    JsonValue member(std::string_view name) const;
+    JsonValue operator[](std::string_view name) const { return member(name); }
+    JsonValue operator[](size_t position) const { return at(position); }
+    JsonValue operator[](int position) const { return position < 0 ? JsonValue() : at(size_t(position)); }
+
+    class Iterator {
+    public:
+        JsonValue operator*() const { return {doc_, node_}; }
+        Iterator& operator++() {
+            ++node_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const = default;
+
+    private:
+        friend class JsonValue;
+        Iterator(const JsonDocument* doc, const json_detail::Node* node) : doc_(doc), node_(node) {}
+        const JsonDocument* doc_;
+        const json_detail::Node* node_;
+    };
+    // Range over the members or elements in document order.
+    Iterator begin() const;
+    Iterator end() const;
+
+private:
+    friend class JsonDocument;
+    JsonValue(const JsonDocument* doc, const json_detail::Node* node) : doc_(doc), node_(node) {}
+    const json_detail::Node* nodeAt(std::uint32_t index) const;
+
+    const JsonDocument* doc_ = nullptr;
+    const json_detail::Node* node_ = nullptr;
+};
+
+struct JsonParse;
+
+// Owns the text and the tree of one parsed document. Held by shared_ptr; its values are views.
+class JsonDocument {
+public:
+    // Parses a whole document; on failure the result holds no document and an error message
+    // with the byte offset.
+    static JsonParse parse(std::string_view text);
+
+    JsonValue root() const { return {this, &nodes_[root_]}; }
+
+private:
+    friend class JsonValue;
+    friend class JsonBuilder;
+    std::string storage_; // decoded strings and number literals; never reallocated after parse starts
+    std::vector<json_detail::Node> nodes_;
+    std::vector<std::uint32_t> memberOrder_; // member positions of large objects, sorted by name
+    std::uint32_t root_ = 0;
+};
+
+struct JsonParse {
+    std::shared_ptr<const JsonDocument> document;
+    std::string error;
+    bool ok() const { return document != nullptr; }
+    JsonValue root() const { return document ? document->root() : JsonValue(); }
+};
+
+inline const json_detail::Node* JsonValue::nodeAt(std::uint32_t index) const {
+    return &doc_->nodes_[index];
+}
+
+inline JsonValue::Iterator JsonValue::begin() const {
+    if (count() == 0) return {nullptr, nullptr};
+    return {doc_, nodeAt(node_->first)};
+}
+
+inline JsonValue::Iterator JsonValue::end() const {
+    if (count() == 0) return {nullptr, nullptr};
+    return {doc_, nodeAt(node_->first) + node_->count};
+}
+
+inline std::optional<double> JsonValue::number() const {
+    if (!isNumber()) return std::nullopt;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(node_->text.data(), node_->text.data() + node_->text.size(), value);
+    if (error != std::errc() || end != node_->text.data() + node_->text.size()) return std::nullopt;
+    return value;
+}

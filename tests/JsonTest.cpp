@@ -1,0 +1,149 @@
+#include "platform/Json.h"
+#include "platform/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+JsonValue parsed(std::string_view text, std::shared_ptr<const JsonDocument>& keep) {
+    auto result = JsonDocument::parse(text);
+    EXPECT_TRUE(result.ok()) << result.error;
+    keep = result.document;
+    return result.root();
+}
+
+TEST(Json, TextFormsKeepTheDocumentsLiterals) {
+    std::shared_ptr<const JsonDocument> doc;
+    const JsonValue root = parsed(R"({"price":"118.40","quantity":118.40,"ring":16,"neg":-0.5e3,"big":1E+2,
+        "on":true,"off":false,"none":null,"esc":"a\"b\\c\u00e9\n","ñ":"Perú","list":[1,"2"],"empty":{}})",
+                                  doc);
+    struct Case {
+        const char* key;
+        JsonType type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"price", JsonType::string, "118.40"},
+        {"quantity", JsonType::number, "118.40"},
+        {"ring", JsonType::number, "16"},
+        {"neg", JsonType::number, "-0.5e3"},
+        {"big", JsonType::number, "1E+2"},
+        {"on", JsonType::boolean, "true"},
+        {"off", JsonType::boolean, "false"},
+        {"none", JsonType::null, ""},
+        {"esc", JsonType::string, "a\"b\\c\xc3\xa9\n"},
+        {"ñ", JsonType::string, "Perú"},
+        {"list", JsonType::array, ""},
+        {"empty", JsonType::object, ""},
+    };
+    ASSERT_EQ(root.count(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(root[c.key].type(), c.type) << c.key;
+        EXPECT_EQ(root[c.key].text(), c.text) << c.key;
+        EXPECT_EQ(root.at(i).key(), c.key) << "document order at " << i;
+        EXPECT_EQ(root.at(i).text(), c.text) << "position " << i;
+    }
+    EXPECT_EQ(root["quantity"].number(), 118.4);
+    EXPECT_EQ(root["neg"].number(), -500.0);
+    EXPECT_EQ(root["price"].number(), std::nullopt); // a string is no JSON number
+    EXPECT_EQ(root["list"][0].text(), "1");
+    EXPECT_TRUE(root["list"][1].isString());
+}
+
+TEST(Json, AbsentAndNullReadAsAbsentThroughAnyChain) {
+    std::shared_ptr<const JsonDocument> doc;
+    const JsonValue root = parsed(R"({"a":null,"b":[{"c":1}],"d":"x"})", doc);
+    const JsonValue values[] = {root["missing"], root["a"],      root["a"]["b"][3]["c"], root["b"][1],
+                                root["b"][-1],   root["d"]["c"], root["b"]["c"],         JsonValue()};
+    for (const JsonValue& v : values) {
+        EXPECT_FALSE(v.exists());
+        EXPECT_EQ(v.text(), "");
+        EXPECT_EQ(v.count(), 0u);
+        EXPECT_EQ(v.number(), std::nullopt);
+        EXPECT_EQ(v.begin(), v.end());
+    }
+    EXPECT_TRUE(root["a"].isNull());
+    EXPECT_FALSE(root["missing"].isNull());
+    EXPECT_EQ(root["b"][0]["c"].text(), "1");
+}
+
+TEST(Json, ParseErrorsAreReportedWithTheOffset) {
+    for (const char* bad : {"", "{", "[1,]", "{\"a\":1} x", "nul", "{\"a\" 1}", "\"open", "[1 2]", "01"}) {
+        const auto result = JsonDocument::parse(bad);
+        EXPECT_FALSE(result.ok()) << bad;
+        EXPECT_NE(result.error.find("offset"), std::string::npos) << bad << ": " << result.error;
+        EXPECT_FALSE(result.root().exists());
+    }
+    EXPECT_EQ(JsonDocument::parse("\xEF\xBB\xBF[7]").root()[0].text(),
+              "7"); // a leading byte-order mark is skipped
+    const auto truncated = JsonDocument::parse("{\"a\":[1,2");
+    EXPECT_NE(truncated.error.find("offset 9"), std::string::npos) << truncated.error;
+}
+
+TEST(Json, DeepNestingDoesNotExhaustTheStack) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    std::shared_ptr<const JsonDocument> doc;
+    JsonValue v = parsed(deep, doc);
+    for (int i = 0; i < 100; ++i)
+        v = v[0];
+    EXPECT_TRUE(v.isArray());
+}
+
+// Objects keyed by product id are walked both by name and by position; names may repeat in
+// a hand-made document, and the first one is the one found (small and indexed objects alike).
+TEST(Json, MemberLookupAndPositionsAgreeInSmallAndLargeObjects) {
+    for (int members : {3, 17, 1000}) {
+        std::string text = "{";
+        for (int i = members; i >= 1; --i)
+            text += "\"" + std::to_string(i) + "\":[" + std::to_string(i) + "],";
+        text += "\"1\":\"second\"}";
+        std::shared_ptr<const JsonDocument> doc;
+        const JsonValue root = parsed(text, doc);
+        ASSERT_EQ(root.count(), size_t(members) + 1);
+        size_t position = 0;
+        for (const JsonValue member : root) {
+            EXPECT_EQ(member.key(), root.at(position).key());
+            if (position < size_t(members)) {
+                EXPECT_EQ(member.key(), std::to_string(members - int(position)));
+                EXPECT_EQ(root[member.key()][0].text(), member[0].text()) << member.key();
+            }
+            ++position;
+        }
+        EXPECT_TRUE(root["1"].isArray()) << members;
+        EXPECT_FALSE(root["0"].exists());
+        EXPECT_FALSE(root[std::to_string(members + 1)].exists());
+    }
+}
+
+TEST(Json, ValuesOutliveTheirParseResultWhileTheDocumentIsHeld) {
+    std::shared_ptr<const JsonDocument> doc;
+    JsonValue price;
+    {
+        auto result = JsonDocument::parse(R"([{"price":" N/A "}])");
+        doc = result.document;
+        price = result.root()[0]["price"];
+    }
+    EXPECT_EQ(price.text(), " N/A ");
+}
+
+TEST(JsonWriter, EscapesTextsAndKeepsNumbersNumbers) {
+    const std::string awkward = "comillas \" barra \\ salto \n tab \t control \x01 ñ €";
+    JsonWriter out;
+    out.beginObject().key(awkward).string(awkward).key("zero").number(0).key("half").number(2.5);
+    out.key("neg").number(-12).key("nan").number(std::nan("")).key("ok").boolean(true).key("n").null();
+    out.key("list").beginArray().string("a").endArray().endObject();
+    EXPECT_NE(out.text().find(R"("zero":0,"half":2.5,"neg":-12,"nan":null)"), std::string::npos)
+        << out.text();
+
+    std::shared_ptr<const JsonDocument> doc;
+    const JsonValue root = parsed(out.text(), doc);
+    EXPECT_EQ(root[awkward].text(), awkward);
+    EXPECT_EQ(root.at(0).key(), awkward);
+    EXPECT_TRUE(root["zero"].isNumber());
+    EXPECT_EQ(root["ok"].text(), "true");
+    EXPECT_TRUE(root["n"].isNull());
+    EXPECT_EQ(root["list"][0].text(), "a");
+}
+} // namespace
