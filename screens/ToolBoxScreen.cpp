@@ -1,0 +1,10 @@
+// The screen "ToolBox".
+#include "screens/ScreenLayouts.h"
+#include "screens/ScreenParts.h"
+
+using namespace ScreenParts;
+
+void buildToolBoxScreen(SceneObject& root) {
+    box(root, "Fondo", {0, 0}, root.size, kGrey);
+    addScreenServices(root);
+}
