@@ -1,0 +1,23 @@
+#pragma once
+#include "contentserver/FormFields.h"
+
+#include <fstream>
+#include <mutex>
+#include <string>
+
+// The log of requests received, one JSON object a line, flushed per line:
+//   {"method":"POST","path":"/web/site/loginapp","query":"","form":[["app","rodavia"],...],"cookie":true}
+// The values of the secret fields ("password", "_csrf") are written as "***".
+class RequestLog {
+public:
+    // An empty path keeps no log.
+    explicit RequestLog(const std::string& path);
+    bool ok() const { return path_.empty() || out_.is_open(); }
+    void write(const std::string& method, const std::string& path, const std::string& query,
+               const FormFields& form, bool cookie);
+
+private:
+    std::string path_;
+    std::ofstream out_;
+    std::mutex mutex_;
+};

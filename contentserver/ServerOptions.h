@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a request path is made to do instead of its normal answer.
+enum class Fault {
+    Error500, // answers HTTP 500
+    Drop,     // sends the headers and part of the body, then closes the connection
+    Slow,     // stalls 60 s before answering
+    Garbage,  // answers 200 with a body that is not JSON
+};
+
+// The command line:
+//   content-server --root DIR --port N --cert F --key F [--mexico] [--log F] [--fail PATH=KIND]...
+//   content-server --hash-password   (reads a password on standard input, prints its hash field)
+struct ServerOptions {
+    bool hashPassword = false;
+    std::string root;
+    int port = 0;
+    std::string cert;
+    std::string key;
+    bool mexico = false;
+    std::string log;
+    std::map<std::string, Fault> faults; // by request path, without the query
+
+    // The options, or nullopt with `error` set.
+    static std::optional<ServerOptions> parse(const std::vector<std::string>& args, std::string& error);
+};
