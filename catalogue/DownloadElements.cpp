@@ -155,9 +155,10 @@ Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::str
     if (!target) co_return;  // refused and logged; the file is skipped
     auto request = fromPackage ? HttpClient::instance().getPackageFile(Folders::package() + "/" + relative)
                                : HttpClient::instance().get(base_ + addressPath(relative));
+    store().mensaje = status;  // also for a package copy, which completes at once
     while (!request->isDone()) {
-        store().mensaje = status;
         co_await nextFrame();
+        store().mensaje = status;
     }
     if (request->failed()) co_return;  // nothing written; an earlier file of that name stays
     const auto bytes = request->bytes();

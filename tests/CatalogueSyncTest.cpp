@@ -1,0 +1,233 @@
+#include "catalogue/CatalogueDatasets.h"
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/SaveLoad.h"
+#include "platform/Files.h"
+#include "platform/Serializer.h"
+#include "support/ContentServer.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
+
+// A small server root: sixteen datasets, a manifest and the content files it names, and a
+// package folder that already holds one picture and one frame set.
+struct SyncFixture {
+    explicit SyncFixture(const std::string& folder, const std::string& manifest = kManifest)
+        : root(folder + "/root"), package(folder + "/package") {
+        for (const auto& dataset : catalogueDatasets())
+            write(root / "datasets" / (std::string(dataset.name) + ".json"), datasetText(dataset.name));
+        write(root / "datasets/appdatabook.peru.json", R"({"1":[{"width":"205","price":"118.40"}]})");
+        write(root / "appfiles.json", manifest);
+        write(root / "downloads/Countries.json", R"(["Perú","México"])");
+        write(root / "downloads/guia.pdf", "%PDF guia");
+        write(root / "downloads/rodada.jpg", "server picture");
+        for (const char* folder : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"})
+            write(root / "downloads" / (std::string(folder) + "rodada.jpg"), "server picture");
+        for (int frame = 1; frame <= 30; ++frame)
+            write(root / "downloads/rodada_sport" / (std::to_string(frame) + ".jpg"), "server frame");
+        for (const char* brand : {"veltrano", "halvorn", "tessaro"}) {
+            write(root / "downloads" / (std::string(brand) + "190x216/lluvia.png"), "icon");
+            write(root / "downloads" / (std::string(brand) + "110x125blanco/lluvia.jpg"), "icon");
+            write(root / "downloads" / (std::string(brand) + "110x125gris/lluvia.jpg"), "icon");
+        }
+        write(root / "downloads/tecnologias400x417/silica.png", "tech");
+        write(root / "downloads/tecnologias134x116/silica.jpg", "tech");
+        // The package ships the frame set and the document picture for the technical sheet.
+        for (int frame = 1; frame <= 30; ++frame)
+            write(package / "rodada_sport" / (std::to_string(frame) + ".jpg"), "package frame");
+        write(package / "llantas346x425/rodada.jpg", "package picture");
+        setenv("RODAVIA_PACKAGE", package.c_str(), 1);
+    }
+    static void write(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(Files::writeText(path.string(), text));
+    }
+    static std::string datasetText(const std::string& name) {
+        if (name == "appparams") return R"([{"description":"AUTOMOVIL-POSITIVE-D","quantity":"3"}])";
+        if (name == "appproducts") return R"([{"id":1,"brand_id":1,"design":"RODADA","picture":"rodada.png"}])";
+        return "{}";
+    }
+    static constexpr const char* kManifest = R"({"files":[{"name":"guia.pdf","update":"0"}],
+        "images":[{"name":"rodada.jpg","update":"0"}],
+        "folders":[{"name":"rodada_sport","update":"0"}],
+        "ico_general":[{"name":"lluvia","update":1}],
+        "technologies":[{"name":"silica","update":"0"}]})";
+    fs::path root, package;
+};
+
+// Records the store's progress and status after every frame.
+struct ProgressLog {
+    std::vector<float> values;
+    std::vector<std::string> texts;
+    void attach(TestApp& app) {
+        app.driver->afterFrame = [this] {
+            if (!LoadJSONS::_instance) return;
+            if (values.empty() || values.back() != LoadJSONS::_instance->porcentaje)
+                values.push_back(LoadJSONS::_instance->porcentaje);
+            if (texts.empty() || texts.back() != LoadJSONS::_instance->mensaje)
+                texts.push_back(LoadJSONS::_instance->mensaje);
+        };
+    }
+    bool saw(float v) const { return std::find(values.begin(), values.end(), v) != values.end(); }
+    bool saw(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+};
+
+class CatalogueSync : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1); }
+    void TearDown() override { unsetenv("RODAVIA_CA_FILE"); }
+
+    // Starts the app as a seller of the country would be after a successful login.
+    void syncAs(const std::string& pais) {
+        app.start();
+        ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 10));
+        LoadJSONS::_instance->pais = pais;
+        LoadJSONS::_instance->startLoadJSON();
+    }
+    std::vector<ContentServer::Request> datasetRequests(const ContentServer& s) {
+        std::vector<ContentServer::Request> found;
+        for (const auto& r : s.requests())
+            if (r.path.starts_with("/web/product/app") || r.path.starts_with("/web/tire-selector/"))
+                if (r.path != "/web/product/appfiles") found.push_back(r);
+        return found;
+    }
+
+    TestApp app;
+};
+} // namespace
+
+TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndCompletes) {
+    SyncFixture fixture(app.folder);
+    ContentServer server(fixture.root);
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+    ProgressLog progress;
+    progress.attach(app);
+    syncAs("peru");
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30)) << app.driver->popups().size();
+
+    const auto requests = datasetRequests(server);
+    ASSERT_EQ(requests.size(), 16u);
+    std::vector<std::string> withCountry;
+    for (const auto& r : requests)
+        if (!r.query.empty()) withCountry.push_back(r.path + "?" + r.query);
+    EXPECT_EQ(withCountry, (std::vector<std::string>{"/web/product/appdatabook?country=peru",
+                                                     "/web/tire-selector/apptireselector?country=peru"}));
+    // The sixteen files, the manifest copy, and the content from package or server.
+    for (const auto& dataset : catalogueDatasets()) EXPECT_TRUE(Files::exists(app.file(dataset.file()))) << dataset.name;
+    EXPECT_EQ(Files::readText(app.file("/appdatabook.json")).value_or(""), R"({"1":[{"width":"205","price":"118.40"}]})");
+    EXPECT_TRUE(Files::exists(app.file("/archivosJSON.json")));
+    EXPECT_EQ(Files::readText(app.file("/guia.pdf")).value_or(""), "%PDF guia");
+    EXPECT_EQ(Files::readText(app.file("/rodada.jpg")).value_or(""), "server picture");
+    EXPECT_EQ(Files::readText(app.file("/rodada_sport/30.jpg")).value_or(""), "package frame");
+    EXPECT_EQ(Files::readText(app.file("/llantas346x425/rodada.jpg")).value_or(""), "package picture");
+    EXPECT_EQ(Files::readText(app.file("/llantas132x162/rodada.jpg")).value_or(""), "server picture");
+    EXPECT_TRUE(Files::exists(app.file("/halvorn110x125gris/lluvia.jpg")));
+    EXPECT_TRUE(Files::exists(app.file("/tecnologias134x116/silica.jpg")));
+    EXPECT_FALSE(Files::isFolder(app.file("/tessaro190x216")));
+    EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value);
+
+    // Progress checkpoints, as the same single-precision sums give them.
+    float afterDownloads = 0;
+    for (int i = 0; i < 7; ++i) afterDownloads += 0.02f;
+    afterDownloads += 0.06f;
+    afterDownloads += 0.05f;
+    const float afterSaves = afterDownloads + 0.1f + 0.1f + 0.05f;
+    const float afterParse = afterSaves + 0.2f + 0.15f + 0.05f + 0.1f;
+    // The save routine starts in the frame the last answer arrives and adds its first batch.
+    EXPECT_TRUE(progress.saw(afterDownloads + 0.1f));
+    EXPECT_TRUE(progress.saw(afterSaves));
+    EXPECT_TRUE(progress.saw(afterParse));
+    EXPECT_TRUE(progress.saw(0.05f));
+    EXPECT_TRUE(progress.saw(0.8f));
+    for (const char* text : {"Abriendo JSONS...", "Guardando JSONS en el movil...", "Leyendo JSONS en el movil...",
+                             "Descargando guías de productos 1/1", "Descargando 360 'RODADA SPORT' (1/1 - 30/30)",
+                             "Descargando iconos Halvorn para PDF's 1/1"})
+        EXPECT_TRUE(progress.saw(std::string(text))) << text;
+    // Nothing the package holds was fetched from the server.
+    for (const auto& r : server.requests()) EXPECT_EQ(r.path.find("rodada_sport"), std::string::npos) << r.path;
+}
+
+TEST_F(CatalogueSync, MexicoUsesTheMexicoServerWithoutSuffixesAndFillsTheTessaroFolders) {
+    SyncFixture fixture(app.folder);
+    ContentServer countries(fixture.root);
+    ContentServer mexico(fixture.root, {"--mexico"});
+    ASSERT_TRUE(countries.running() && mexico.running());
+    setenv("RODAVIA_SERVER", countries.url().c_str(), 1);
+    setenv("RODAVIA_SERVER_MEXICO", mexico.url().c_str(), 1);
+    syncAs("mexico");
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
+    const auto requests = datasetRequests(mexico);
+    ASSERT_EQ(requests.size(), 16u);
+    for (const auto& r : requests) EXPECT_EQ(r.query, "") << r.path;
+    EXPECT_TRUE(datasetRequests(countries).empty());
+    EXPECT_TRUE(Files::exists(app.file("/tessaro190x216/lluvia.png")));
+    EXPECT_TRUE(Files::exists(app.file("/tessaro110x125gris/lluvia.jpg")));
+}
+
+TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierCatalogue) {
+    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    for (const char* fault : {"/web/tire-selector/appparams=500", "/web/product/appseries=garbage"}) {
+        TestApp run;
+        SyncFixture fixture(run.folder);
+        ContentServer server(fixture.root, {"--fail", fault});
+        ASSERT_TRUE(server.running());
+        setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+        ASSERT_TRUE(Files::writeText(run.file("/appdatabook.json"), "earlier catalogue"));
+        run.start();
+        ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
+        LoadJSONS::_instance->pais = "peru";
+        LoadJSONS::_instance->startLoadJSON();
+        ASSERT_TRUE(run.driver->untilPopup(kNoConnection, 20)) << fault;
+        run.frames(30);
+        EXPECT_EQ(Files::readText(run.file("/appdatabook.json")).value_or(""), "earlier catalogue") << fault;
+        EXPECT_FALSE(Files::exists(run.file("/appwidths.json"))) << fault;
+        EXPECT_FALSE(Files::exists(run.file("/userLogin.gd"))) << fault;
+        EXPECT_EQ(run.engine->activeScreen(), "LoadJSON");
+        EXPECT_TRUE(run.engine->find("bg_loading_screen") != nullptr) << "the loading screen stays shown";
+    }
+}
+
+TEST_F(CatalogueSync, LoggedInStartReadsTheDeviceAndResumesTheContentWhenTheManifestCopyIsMissing) {
+    SyncFixture fixture(app.folder);
+    ContentServer server(fixture.root);
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+    ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
+    ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana;1;ana@example.org")));
+    for (const auto& dataset : catalogueDatasets())
+        ASSERT_TRUE(Files::writeText(app.file(dataset.file()), SyncFixture::datasetText(dataset.name)));
+    app.start();
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
+    EXPECT_TRUE(datasetRequests(server).empty());
+    std::vector<std::string> paths;
+    for (const auto& r : server.requests()) paths.push_back(r.path);
+    EXPECT_EQ(paths.front(), "/web/product/appfiles");
+    EXPECT_TRUE(Files::exists(app.file("/archivosJSON.json")));
+    EXPECT_TRUE(Files::exists(app.file("/guia.pdf")));
+}
+
+TEST_F(CatalogueSync, ManifestNamesThatLeaveTheStorageFolderAreRefused) {
+    SyncFixture fixture(app.folder, R"({"files":[{"name":"../fuera.pdf","update":"1"},{"name":"guia.pdf","update":"0"}],
+        "images":[{"name":"/etc/rodada.jpg","update":"1"},{"name":"a\\b.jpg","update":"1"}],
+        "folders":[{"name":"..","update":"1"}],"ico_general":[],"technologies":[]})");
+    SyncFixture::write(fixture.root / "fuera.pdf", "outside");
+    ContentServer server(fixture.root);
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+    syncAs("peru");
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
+    EXPECT_FALSE(fs::exists(fs::path(app.folder) / "fuera.pdf"));
+    EXPECT_TRUE(Files::exists(app.file("/guia.pdf")));
+    for (const auto& entry : fs::directory_iterator(app.folder))
+        EXPECT_TRUE(entry.path().filename() == "storage" || entry.path().filename() == "root" ||
+                    entry.path().filename() == "package" || entry.is_regular_file())
+            << entry.path();
+}
