@@ -38,9 +38,9 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v) return std::nullopt;
             const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), options.port);
-            if (ec != std::errc() || end != v->data() + v->size() || options.port < 1 ||
+            if (ec != std::errc() || end != v->data() + v->size() || options.port < 0 ||
                 options.port > 65535) {
-                error = "--port needs a port number from 1 to 65535";
+                error = "--port needs a port number from 0 (any free port) to 65535";
                 return std::nullopt;
             }
         } else if (arg == "--fail") {
@@ -59,7 +59,7 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
         }
     }
     if (!options.hashPassword &&
-        (options.root.empty() || options.port == 0 || options.cert.empty() || options.key.empty())) {
+        (options.root.empty() || options.port < 0 || options.cert.empty() || options.key.empty())) {
         error = "--root, --port, --cert and --key are required";
         return std::nullopt;
     }

@@ -50,7 +50,10 @@ int serve(const ServerOptions& options) {
     }
     server.new_task_queue = [] { return new httplib::ThreadPool(workers); };
     service.install(server);
-    if (!server.bind_to_port(host, options.port)) {
+    // Port 0 takes any free port; the "listening" line tells which.
+    int port = options.port;
+    const bool bound = port == 0 ? (port = server.bind_to_any_port(host)) > 0 : server.bind_to_port(host, port);
+    if (!bound) {
         std::cerr << "content-server: cannot listen on " << host << ":" << options.port << "\n";
         return 1;
     }
@@ -64,7 +67,7 @@ int serve(const ServerOptions& options) {
         std::_Exit(0);
     });
     stopper.detach();
-    std::cout << "listening on " << host << ":" << options.port << std::endl;
+    std::cout << "listening on " << host << ":" << port << std::endl;
     return server.listen_after_bind() ? 0 : 1;
 }
 } // namespace
