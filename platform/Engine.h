@@ -61,6 +61,8 @@ public:
     SceneObject& root() { return *root_; }
     // Keeps an object (and its subtree) alive across screen changes.
     void keepAcrossScreens(SceneObject& object);
+    // The holder of the kept objects (drawn and hit-tested after the screen's tree).
+    SceneObject& keptRoot() { return *kept_; }
 
     // Lookups in the current screen and the kept objects: active, living objects, tree order.
     SceneObject* find(std::string_view name) const;

@@ -1,0 +1,26 @@
+#include "platform/Artwork.h"
+
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/ImageDecoder.h"
+#include "platform/Log.h"
+
+#include <map>
+#include <memory>
+
+Sprite Artwork::get(std::string_view name) {
+    static std::map<std::string, Sprite, std::less<>> loaded;
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second;
+    Sprite sprite;
+    if (const auto path = Files::confined(Folders::package() + "/artwork", std::string(name) + ".png")) {
+        if (Files::exists(*path)) {
+            if (const auto bytes = Files::readBytes(*path))
+                if (auto texture = ImageDecoder::decode(*bytes, std::string(name)))
+                    sprite = std::make_shared<const Texture>(std::move(*texture));
+        } else {
+            Log::info("no artwork " + std::string(name));
+        }
+    }
+    loaded.emplace(std::string(name), sprite);
+    return sprite;
+}

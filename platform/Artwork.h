@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Texture.h"
+
+#include <string>
+#include <string_view>
+
+// The app's own artwork: pictures generated at build time into the package folder's artwork/
+// folder (menu button pictures, country flags, icons, the loading screen background). Each one is
+// read once and kept; a missing or unreadable picture gives an empty sprite.
+class Artwork {
+public:
+    static Sprite get(std::string_view name);
+};

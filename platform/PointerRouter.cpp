@@ -1,0 +1,249 @@
+#include "platform/PointerRouter.h"
+
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Label.h"
+#include "platform/LayoutGroup.h"
+#include "platform/PointerEvent.h"
+#include "platform/Renderer.h"
+#include "platform/ScrollView.h"
+#include "platform/Slider.h"
+#include "platform/Toggle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool visible(const SceneObject& o) {
+    return o.alive() && o.activeSelf();
+}
+
+template <class T> T* enabledComponent(const SceneObject& o) {
+    T* c = o.get<T>();
+    return c && c->enabled ? c : nullptr;
+}
+
+bool catches(const SceneObject& o) {
+    if (const auto* image = enabledComponent<Image>(o); image && image->raycastTarget) return true;
+    return enabledComponent<Button>(o) || enabledComponent<Dropdown>(o) || enabledComponent<InputField>(o) ||
+           enabledComponent<Toggle>(o) || enabledComponent<Slider>(o) || enabledComponent<ScrollView>(o);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Children are drawn over their parent and later siblings over earlier ones, so the search runs
+// backwards and looks inside an object before at the object itself.
+SceneObject* hitIn(const SceneObject& parent, Vec2 at, const Rect& clip) {
+    const auto& children = parent.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        SceneObject& child = **it;
+        if (!visible(child)) continue;
+        const Rect rect = child.worldRect();
+        const Rect inner = enabledComponent<ScrollView>(child) ? intersect(clip, rect) : clip;
+        if (inner.contains(at))
+            if (SceneObject* found = hitIn(child, at, inner)) return found;
+        if (clip.contains(at) && rect.contains(at) && catches(child)) return &child;
+    }
+    return nullptr;
+}
+
+bool onlyDrawing(const Component& c) {
+    return dynamic_cast<const Image*>(&c) || dynamic_cast<const Label*>(&c) ||
+           dynamic_cast<const LayoutGroup*>(&c);
+}
+
+// The object whose components get the events of a pointer that hit `o`.
+SceneObject* handlerOf(SceneObject* o) {
+    for (SceneObject* at = o; at != nullptr; at = at->parent())
+        for (const auto& c : at->components())
+            if (!onlyDrawing(*c)) return at;
+    return o;
+}
+
+SceneObject* scrollViewOf(SceneObject* o) {
+    for (SceneObject* at = o; at != nullptr; at = at->parent())
+        if (enabledComponent<ScrollView>(*at)) return at;
+    return nullptr;
+}
+
+template <class Deliver> void deliver(const std::weak_ptr<SceneObject>& weak, Deliver&& each) {
+    auto o = weak.lock();
+    if (!o || !o->alive() || !o->activeInHierarchy()) return;
+    for (const auto& c : std::vector(o->components()))
+        if (c->enabled && c->alive()) each(*c);
+}
+
+std::weak_ptr<SceneObject> weakOf(SceneObject* o) {
+    return o ? o->weak_from_this() : std::weak_ptr<SceneObject>();
+}
+
+PointerEvent eventAt(Vec2 at, Vec2 delta, int pointerId) {
+    PointerEvent e;
+    e.position = at;
+    e.delta = delta;
+    e.pointerId = pointerId;
+    return e;
+}
+
+void collectOpenLists(const SceneObject& parent, std::vector<SceneObject*>& out) {
+    for (const auto& c : parent.children()) {
+        if (!visible(*c)) continue;
+        if (const auto* d = enabledComponent<Dropdown>(*c); d && d->expanded && !d->options().empty())
+            out.push_back(c.get());
+        collectOpenLists(*c, out);
+    }
+}
+} // namespace
+
+PointerRouter::PointerRouter(Engine& engine) : engine_(engine) {}
+
+SceneObject* PointerRouter::hit(Vec2 at) const {
+    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    if (visible(engine_.keptRoot()))
+        if (SceneObject* found = hitIn(engine_.keptRoot(), at, canvas)) return found;
+    return visible(engine_.root()) ? hitIn(engine_.root(), at, canvas) : nullptr;
+}
+
+std::vector<SceneObject*> PointerRouter::openLists() const {
+    std::vector<SceneObject*> lists;
+    collectOpenLists(engine_.root(), lists);
+    collectOpenLists(engine_.keptRoot(), lists);
+    return lists;
+}
+
+void PointerRouter::pointerDown(Vec2 at, int pointerId) {
+    engine_.input().addTouch({pointerId, Input::TouchPhase::Began, at, {}});
+    lastPositions_[pointerId] = at;
+    engine_.queueInput([this, at, pointerId] { down(at, pointerId); });
+}
+
+void PointerRouter::pointerMove(Vec2 at, int pointerId) {
+    const auto last = lastPositions_.find(pointerId);
+    const Vec2 from = last != lastPositions_.end() ? last->second : at;
+    engine_.input().movePointer(at.x - from.x);
+    if (presses_.count(pointerId) || last != lastPositions_.end())
+        engine_.input().addTouch({pointerId, Input::TouchPhase::Moved, at, {at.x - from.x, at.y - from.y}});
+    if (last != lastPositions_.end()) last->second = at;
+    engine_.queueInput([this, at, pointerId] { move(at, pointerId); });
+}
+
+void PointerRouter::pointerUp(Vec2 at, int pointerId) {
+    const auto last = lastPositions_.find(pointerId);
+    const Vec2 from = last != lastPositions_.end() ? last->second : at;
+    engine_.input().addTouch({pointerId, Input::TouchPhase::Ended, at, {at.x - from.x, at.y - from.y}});
+    lastPositions_.erase(pointerId);
+    engine_.queueInput([this, at, pointerId] { up(at, pointerId); });
+}
+
+bool PointerRouter::pressOpenList(Vec2 at, Press& press) {
+    const auto lists = openLists();
+    if (lists.empty()) return false;
+    for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
+        const auto& dropdown = *(*it)->get<Dropdown>();
+        for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i)
+            if (Renderer::optionRect(**it, dropdown, i).contains(at)) {
+                press.list = weakOf(*it);
+                press.option = i;
+                return true;
+            }
+        // A tap on the open drop-down itself closes it through its own click.
+        if ((*it)->worldRect().contains(at)) {
+            press.target = weakOf(*it);
+            return true;
+        }
+    }
+    for (SceneObject* o : lists)
+        o->get<Dropdown>()->expanded = false;
+    return true; // a tap beside an open list only closes it
+}
+
+void PointerRouter::releaseFocus(const SceneObject* keep) {
+    SceneObject* focused = engine_.focused();
+    if (focused == nullptr || focused == keep) return;
+    engine_.setFocus(nullptr);
+    if (auto* field = focused->get<InputField>()) field->endEdit();
+}
+
+void PointerRouter::down(Vec2 at, int pointerId) {
+    Press press;
+    press.start = press.last = at;
+    if (!pressOpenList(at, press)) {
+        SceneObject* under = hit(at);
+        SceneObject* target = under ? handlerOf(under) : nullptr;
+        releaseFocus(target);
+        press.target = weakOf(target);
+        SceneObject* scroll = scrollViewOf(under);
+        press.dragTarget = weakOf(scroll ? scroll : target);
+        deliver(press.target, [&](Component& c) { c.onPointerDown(eventAt(at, {}, pointerId)); });
+    }
+    presses_[pointerId] = press;
+}
+
+void PointerRouter::move(Vec2 at, int pointerId) {
+    auto found = presses_.find(pointerId);
+    if (found == presses_.end()) return;
+    Press& press = found->second;
+    const Vec2 delta{at.x - press.last.x, at.y - press.last.y};
+    press.last = at;
+    if (!press.dragging && std::hypot(at.x - press.start.x, at.y - press.start.y) > kDragThreshold &&
+        !press.dragTarget.expired())
+        press.dragging = true;
+    if (press.dragging)
+        deliver(press.dragTarget, [&](Component& c) { c.onDrag(eventAt(at, delta, pointerId)); });
+}
+
+void PointerRouter::up(Vec2 at, int pointerId) {
+    auto found = presses_.find(pointerId);
+    if (found == presses_.end()) return;
+    const Press press = found->second;
+    presses_.erase(found);
+    if (auto list = press.list.lock()) {
+        auto* dropdown = list->get<Dropdown>();
+        if (dropdown && list->alive() && Renderer::optionRect(*list, *dropdown, press.option).contains(at)) {
+            dropdown->expanded = false;
+            dropdown->setValue(press.option);
+        }
+        return;
+    }
+    const PointerEvent event = eventAt(at, {at.x - press.last.x, at.y - press.last.y}, pointerId);
+    deliver(press.target, [&](Component& c) { c.onPointerUp(event); });
+    SceneObject* under = hit(at);
+    const auto target = press.target.lock();
+    if (!press.dragging && target && under && handlerOf(under) == target.get())
+        deliver(press.target, [&](Component& c) { c.onPointerClick(event); });
+}
+
+void PointerRouter::wheel(Vec2 at, float notches) {
+    engine_.queueInput([this, at, notches] {
+        if (SceneObject* scroll = scrollViewOf(hit(at)))
+            if (auto* view = scroll->get<ScrollView>()) view->scrollBy(0, -notches * kWheelStep);
+    });
+}
+
+void PointerRouter::typeText(std::string text) {
+    engine_.queueInput([this, text = std::move(text)] {
+        SceneObject* focused = engine_.focused();
+        auto* field = focused ? focused->get<InputField>() : nullptr;
+        if (field && field->interactable) field->type(text);
+    });
+}
+
+void PointerRouter::key(std::string name) {
+    engine_.input().pressKey(name);
+    if (name != "backspace" && name != "return") return;
+    engine_.queueInput([this, name] {
+        SceneObject* focused = engine_.focused();
+        auto* field = focused ? focused->get<InputField>() : nullptr;
+        if (field == nullptr || !field->interactable) return;
+        if (name == "backspace") return field->backspace();
+        engine_.setFocus(nullptr);
+        field->endEdit();
+    });
+}

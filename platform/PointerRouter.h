@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/Geometry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Engine;
+class SceneObject;
+
+// Turns the window's mouse, finger, wheel and key input into engine input. Positions are canvas
+// units (y up). Every call queues its work to the engine's input phase, where the object under
+// the pointer is found and its components get the pointer down, up, click and drag events; touch
+// phases and the pointer axis also go to the engine's per-frame input for the components that
+// read them.
+//
+// The object under the pointer is the topmost one, in reverse drawing order, that catches the
+// pointer: one with an enabled picture that is a raycast target, or with a control (button,
+// drop-down, input field, toggle, slider, scroll view). Events go to the nearest object at or
+// above it that carries anything but pictures, labels and layouts, so a full-screen overlay
+// blocks what lies under it. While a drop-down is open, a tap on one of its options chooses it and
+// a tap anywhere else only closes the list.
+class PointerRouter {
+public:
+    explicit PointerRouter(Engine& engine);
+
+    void pointerDown(Vec2 at, int pointerId = 0);
+    void pointerMove(Vec2 at, int pointerId = 0);
+    void pointerUp(Vec2 at, int pointerId = 0);
+    // Wheel notches, positive away from the user: scrolls the scroll view under the pointer.
+    void wheel(Vec2 at, float notches);
+    // Text typed on the keyboard, for the focused input field.
+    void typeText(std::string text);
+    // A named key ("back", "backspace", "return", "f", ...): edits the focused field where it
+    // applies, and is passed on to the engine's input in every case.
+    void key(std::string name);
+
+    // The object that catches the pointer at a point, as things stand now; null over nothing.
+    SceneObject* hit(Vec2 at) const;
+
+    // Movement (canvas units) past which a press becomes a drag and no longer clicks.
+    static constexpr float kDragThreshold = 8;
+    // Canvas units scrolled by one wheel notch.
+    static constexpr float kWheelStep = 60;
+
+private:
+    struct Press {
+        std::weak_ptr<SceneObject> target; // receives down, up and click
+        std::weak_ptr<SceneObject> dragTarget;
+        std::weak_ptr<SceneObject> list; // an open drop-down whose option was pressed
+        int option = -1;
+        Vec2 start, last;
+        bool dragging = false;
+    };
+
+    void down(Vec2 at, int pointerId);
+    void move(Vec2 at, int pointerId);
+    void up(Vec2 at, int pointerId);
+    bool pressOpenList(Vec2 at, Press& press);
+    void releaseFocus(const SceneObject* keep);
+    std::vector<SceneObject*> openLists() const;
+
+    Engine& engine_;
+    std::map<int, Press> presses_;
+    std::map<int, Vec2> lastPositions_;
+};

@@ -1,0 +1,363 @@
+#include "platform/Renderer.h"
+
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "platform/ImageDecoder.h"
+#include "platform/InputField.h"
+#include "platform/Label.h"
+#include "platform/ScrollView.h"
+#include "platform/Slider.h"
+#include "platform/Toggle.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr Color kControlText{51, 51, 51, 255};
+constexpr Color kPlaceholder{153, 153, 153, 255};
+constexpr Color kDisabledText{170, 170, 170, 255};
+constexpr Color kTrack{217, 217, 217, 255};
+constexpr Color kAccent{215, 25, 32, 255};
+constexpr Color kListBorder{189, 189, 189, 255};
+constexpr Color kListShadow{0, 0, 0, 60};
+constexpr Color kListSelected{230, 236, 245, 255};
+constexpr Color kFieldFill{245, 246, 248, 255};
+constexpr Color kFieldBorder{195, 200, 210, 255};
+constexpr Color kFieldFocus{90, 130, 200, 255};
+// What a button's picture is multiplied by while it is not interactable.
+constexpr Color kDisabledTint{200, 200, 200, 128};
+constexpr float kControlPadding = 14;
+constexpr float kCornerRadius = 16;
+
+Color multiply(Color a, Color b) {
+    auto m = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+RendererCanvas::Shape canvasShape(Image::Shape shape) {
+    switch (shape) {
+    case Image::Shape::RoundedRectangle:
+        return RendererCanvas::Shape::RoundedRectangle;
+    case Image::Shape::Ellipse:
+        return RendererCanvas::Shape::Ellipse;
+    default:
+        return RendererCanvas::Shape::Rectangle;
+    }
+}
+
+bool visible(const SceneObject& o) {
+    return o.alive() && o.activeSelf();
+}
+
+template <class T> const T* enabledComponent(const SceneObject& o) {
+    const T* c = o.get<T>();
+    return c && c->enabled ? c : nullptr;
+}
+
+// Font size of a control's own text (fields and drop-downs carry none): from the control's height.
+int controlFontSize(const Rect& r) {
+    return std::clamp(static_cast<int>(std::lround(r.height * 0.42f)), 14, 36);
+}
+
+Rect inset(const Rect& r, float dx, float dy) {
+    return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx), std::max(0.0f, r.height - 2 * dy)};
+}
+} // namespace
+
+Renderer::Renderer(int pixelWidth, int pixelHeight) : canvas_(pixelWidth, pixelHeight) {
+    resize(pixelWidth, pixelHeight);
+}
+
+void Renderer::resize(int pixelWidth, int pixelHeight) {
+    if (pixelWidth != canvas_.width() || pixelHeight != canvas_.height())
+        canvas_.resize(pixelWidth, pixelHeight);
+    scaleX_ = static_cast<float>(canvas_.width()) / kCanvasWidth;
+    scaleY_ = static_cast<float>(canvas_.height()) / kCanvasHeight;
+}
+
+PixelQuad Renderer::toPixels(const Rect& r) const {
+    PixelQuad q;
+    q.x = r.x * scaleX_;
+    q.y = (kCanvasHeight - r.y - r.height) * scaleY_;
+    q.width = r.width * scaleX_;
+    q.height = r.height * scaleY_;
+    q.pivotX = q.x + q.width / 2;
+    q.pivotY = q.y + q.height / 2;
+    return q;
+}
+
+PixelRect Renderer::toPixelRect(const Rect& r) const {
+    const PixelQuad q = toPixels(r);
+    return {static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)),
+            static_cast<int>(std::lround(q.x + q.width)), static_cast<int>(std::lround(q.y + q.height))};
+}
+
+void Renderer::draw(Engine& engine) {
+    canvas_.resetClip();
+    canvas_.clear(kBackground);
+    focused_ = engine.focused();
+    openLists_.clear();
+    const PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
+    const double time = engine.time();
+    if (visible(engine.root())) drawChildren(engine.root(), whole, time);
+    if (visible(engine.keptRoot())) drawChildren(engine.keptRoot(), whole, time);
+    canvas_.resetClip();
+    for (const SceneObject* o : openLists_)
+        if (const auto* dropdown = o->get<Dropdown>()) drawOptionList(*o, *dropdown);
+    if (layouts_.size() > 4096) layouts_.clear();
+}
+
+void Renderer::drawChildren(const SceneObject& parent, const PixelRect& clip, double time) {
+    for (const auto& child : parent.children()) {
+        if (!visible(*child)) continue;
+        canvas_.setClip(clip);
+        drawObject(*child, time);
+        PixelRect inner = clip;
+        if (enabledComponent<ScrollView>(*child)) inner = clip.intersect(toPixelRect(child->worldRect()));
+        if (!inner.empty()) drawChildren(*child, inner, time);
+    }
+}
+
+void Renderer::drawObject(const SceneObject& o, double time) {
+    if (const auto* image = enabledComponent<Image>(o)) drawImage(o, *image);
+    if (const auto* slider = enabledComponent<Slider>(o)) drawSlider(o, *slider);
+    if (const auto* toggle = enabledComponent<Toggle>(o)) drawToggle(o, *toggle);
+    if (const auto* label = enabledComponent<Label>(o)) drawLabel(o, *label);
+    if (const auto* field = enabledComponent<InputField>(o))
+        drawInputField(o, *field, focused_ == &o, std::fmod(time, 1.0) < 0.5);
+    if (const auto* dropdown = enabledComponent<Dropdown>(o)) {
+        drawDropdown(o, *dropdown);
+        if (dropdown->expanded && !dropdown->options().empty()) openLists_.push_back(&o);
+    }
+}
+
+void Renderer::fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits) {
+    canvas_.fillShape(toPixels(rect), shape, color, radiusUnits * scaleX_);
+}
+
+void Renderer::drawImage(const SceneObject& o, const Image& image) {
+    Color color = image.color;
+    if (const auto* button = o.get<Button>(); button && !button->interactable)
+        color = multiply(color, kDisabledTint);
+    if (color.a == 0) return;
+    Rect rect = o.worldRect();
+    PixelQuad quad = toPixels(rect);
+    const Vec2 pivot = o.worldPivot();
+    quad.pivotX = pivot.x * scaleX_;
+    quad.pivotY = (kCanvasHeight - pivot.y) * scaleY_;
+    quad.degrees = o.rotation.z;
+    if (!image.sprite) {
+        const float radius = std::min(kCornerRadius, std::min(rect.width, rect.height) / 2);
+        canvas_.fillShape(quad, canvasShape(image.shape), color, radius * scaleX_);
+        return;
+    }
+    const Texture& sprite = *image.sprite;
+    if (image.preserveAspect && sprite.width > 0 && sprite.height > 0 && quad.width > 0 && quad.height > 0) {
+        const float fit = std::min(quad.width / static_cast<float>(sprite.width),
+                                   quad.height / static_cast<float>(sprite.height));
+        const float w = static_cast<float>(sprite.width) * fit, h = static_cast<float>(sprite.height) * fit;
+        quad.x += (quad.width - w) / 2;
+        quad.y += (quad.height - h) / 2;
+        quad.width = w;
+        quad.height = h;
+    }
+    canvas_.drawSprite(quad, sprite, color);
+}
+
+void Renderer::drawLabel(const SceneObject& o, const Label& label) {
+    TextStyle style;
+    style.fontSize = label.fontSize;
+    style.bold = label.bold;
+    style.color = label.color;
+    style.align = static_cast<int>(label.align);
+    style.valign = static_cast<int>(label.valign);
+    style.wrap = label.wrap;
+    style.richText = label.richText;
+    drawText(label.text, style, o.worldRect());
+}
+
+void Renderer::drawSlider(const SceneObject& o, const Slider& slider) {
+    const Rect r = o.worldRect();
+    const float radius = std::min(kCornerRadius, r.height / 2);
+    if (!o.get<Image>()) fill(r, RendererCanvas::Shape::RoundedRectangle, kTrack, radius);
+    const float filled = r.width * std::clamp(slider.normalized(), 0.0f, 1.0f);
+    if (filled > 0)
+        fill({r.x, r.y, filled, r.height}, RendererCanvas::Shape::RoundedRectangle, kAccent, radius);
+}
+
+void Renderer::drawToggle(const SceneObject& o, const Toggle& toggle) {
+    if (const auto* image = o.get<Image>(); image && image->sprite) return; // the picture shows the state
+    const Rect r = o.worldRect();
+    const float side = std::min({r.height, r.width, 40.0f});
+    const Rect box{r.x, r.y + (r.height - side) / 2, side, side};
+    const Color edge = toggle.interactable ? kControlText : kDisabledText;
+    fill(box, RendererCanvas::Shape::RoundedRectangle, edge, 6);
+    fill(inset(box, 3, 3), RendererCanvas::Shape::RoundedRectangle, toggle.isOn() ? kAccent : Color::white(),
+         4);
+    if (toggle.isOn()) {
+        TextStyle check;
+        check.fontSize = static_cast<int>(side * 0.8f);
+        check.bold = true;
+        check.color = Color::white();
+        check.align = 1;
+        check.richText = false;
+        drawText("\u2713", check, box);
+    }
+}
+
+void Renderer::drawFrame(const Rect& r, bool focused) {
+    fill(r, RendererCanvas::Shape::RoundedRectangle, focused ? kFieldFocus : kFieldBorder, 10);
+    fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, kFieldFill, 8);
+}
+
+void Renderer::drawInputField(const SceneObject& o, const InputField& field, bool focused, bool caretOn) {
+    const Rect r = o.worldRect();
+    if (!o.get<Image>()) drawFrame(r, focused);
+    const Rect area = inset(r, kControlPadding, 0);
+    TextStyle style;
+    style.fontSize = controlFontSize(r);
+    style.wrap = false;
+    style.richText = false;
+    const bool empty = field.text().empty();
+    const std::string shown = empty ? field.placeholder : field.shownText();
+    style.color = empty ? kPlaceholder : (field.interactable ? kControlText : kDisabledText);
+    // Keep the end of a long text in view, as a field that scrolls with the caret.
+    const float width = TextLayout::measure(shown, style.fontSize, false);
+    Rect textRect = area;
+    if (!empty && width > area.width) {
+        textRect.x -= width - area.width;
+        textRect.width = width;
+    }
+    const PixelRect saved = canvas_.clip();
+    canvas_.setClip(saved.intersect(toPixelRect(r)));
+    const Vec2 end = drawText(shown, style, textRect);
+    if (focused && caretOn) {
+        const float lineHeight = layoutOf("", style, 0).lineHeight;
+        const float x = empty ? area.x : end.x;
+        fill({x + 1, end.y - lineHeight * 0.15f, 2, lineHeight * 0.9f}, RendererCanvas::Shape::Rectangle,
+             kControlText);
+    }
+    canvas_.setClip(saved);
+}
+
+void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
+    const Rect r = o.worldRect();
+    if (!o.get<Image>()) drawFrame(r, dropdown.expanded);
+    TextStyle style;
+    style.fontSize = controlFontSize(r);
+    style.wrap = false;
+    style.richText = false;
+    style.color = dropdown.interactable ? kControlText : kDisabledText;
+    const float arrowWidth = static_cast<float>(style.fontSize) * 1.4f;
+    Rect caption = inset(r, kControlPadding, 0);
+    caption.width = std::max(0.0f, caption.width - arrowWidth);
+    const PixelRect saved = canvas_.clip();
+    canvas_.setClip(saved.intersect(toPixelRect(r)));
+    drawText(dropdown.captionText(), style, caption);
+    style.align = 2;
+    style.fontSize = std::max(10, style.fontSize * 2 / 3);
+    drawText(dropdown.expanded ? "\u25B2" : "\u25BC", style, inset(r, kControlPadding, 0));
+    canvas_.setClip(saved);
+}
+
+Rect Renderer::optionRect(const SceneObject& o, const Dropdown& dropdown, int index) {
+    const Rect r = o.worldRect();
+    const float count = static_cast<float>(std::max<size_t>(dropdown.options().size(), 1));
+    const float below = std::max(0.0f, r.y), above = std::max(0.0f, kCanvasHeight - r.y - r.height);
+    float row = std::clamp(r.height, 44.0f, 72.0f);
+    const bool downwards = row * count <= below || below >= above;
+    const float room = downwards ? below : above;
+    if (row * count > room) row = std::max(room / count, 20.0f);
+    const float i = static_cast<float>(index);
+    if (downwards) return {r.x, r.y - (i + 1) * row, r.width, row};
+    return {r.x, r.y + r.height + (count - 1 - i) * row, r.width, row};
+}
+
+void Renderer::drawOptionList(const SceneObject& o, const Dropdown& dropdown) {
+    const int count = static_cast<int>(dropdown.options().size());
+    const Rect first = optionRect(o, dropdown, 0), last = optionRect(o, dropdown, count - 1);
+    const float top = std::max(first.y + first.height, last.y + last.height),
+                bottom = std::min(first.y, last.y);
+    const Rect list{first.x, bottom, first.width, top - bottom};
+    fill({list.x + 4, list.y - 6, list.width, list.height}, RendererCanvas::Shape::RoundedRectangle,
+         kListShadow, 8);
+    fill({list.x - 1, list.y - 1, list.width + 2, list.height + 2}, RendererCanvas::Shape::RoundedRectangle,
+         kListBorder, 8);
+    fill(list, RendererCanvas::Shape::RoundedRectangle, Color::white(), 8);
+    for (int i = 0; i < count; ++i) {
+        const Rect row = optionRect(o, dropdown, i);
+        if (i == dropdown.value()) fill(inset(row, 2, 1), RendererCanvas::Shape::Rectangle, kListSelected);
+        TextStyle style;
+        style.fontSize = std::min(controlFontSize(o.worldRect()), static_cast<int>(row.height * 0.6f));
+        style.wrap = false;
+        style.richText = false;
+        style.color = kControlText;
+        style.bold = i == dropdown.value();
+        canvas_.setClip(toPixelRect(row));
+        drawText(dropdown.options()[static_cast<size_t>(i)], style, inset(row, kControlPadding, 0));
+        canvas_.resetClip();
+    }
+}
+
+const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
+    std::string key(text);
+    key += '\x1f';
+    key += std::to_string(style.fontSize) + (style.bold ? "b" : "r") + (style.richText ? "m" : "p") +
+           std::to_string(width);
+    auto it = layouts_.find(key);
+    if (it == layouts_.end())
+        it =
+            layouts_.emplace(key, TextLayout::layout(text, style.fontSize, style.bold, width, style.richText))
+                .first;
+    return it->second;
+}
+
+Vec2 Renderer::drawText(std::string_view text, const TextStyle& style, const Rect& rect) {
+    const TextLayout& layout = layoutOf(text, style, style.wrap ? rect.width : 0);
+    const float rectTop = rect.y + rect.height;
+    float top = rectTop; // canvas units, y up
+    if (style.valign == 1)
+        top = rectTop - (rect.height - layout.height) / 2;
+    else if (style.valign == 2)
+        top = rect.y + layout.height;
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scaleY_)));
+    Vec2 pen{rect.x, top - layout.lineHeight};
+    for (size_t n = 0; n < layout.lines.size(); ++n) {
+        const TextLine& line = layout.lines[n];
+        float left = rect.x;
+        if (style.align == 1)
+            left += (rect.width - line.width) / 2;
+        else if (style.align == 2)
+            left += rect.width - line.width;
+        const float lineTop = top - layout.lineHeight * static_cast<float>(n);
+        const float baseline = (kCanvasHeight - lineTop + layout.ascender) * scaleY_;
+        pen = {left + line.width, lineTop - layout.lineHeight};
+        for (const TextRun& run : line.runs) {
+            const Color color =
+                run.hasColor ? Color{run.color.r, run.color.g, run.color.b,
+                                     static_cast<std::uint8_t>((run.color.a * style.color.a + 127) / 255)}
+                             : style.color;
+            if (run.text == " " || color.a == 0) continue;
+            float x = left + run.x;
+            for (char32_t c : utf8::decode(run.text)) {
+                const auto& g = glyphs_.glyph(run.bold, pixelSize, c);
+                if (!g.coverage.empty())
+                    canvas_.drawMask(static_cast<int>(std::lround(x * scaleX_)) + g.left,
+                                     static_cast<int>(std::lround(baseline)) - g.top, g.width, g.height,
+                                     g.coverage.data(), g.width, color);
+                x += TextLayout::measure(utf8::encode(c), style.fontSize, run.bold);
+            }
+        }
+    }
+    return pen;
+}
+
+bool Renderer::writePng(const std::string& file) const {
+    const auto bytes = ImageDecoder::encodePng(canvas_.pixels());
+    return !bytes.empty() && Files::writeBytes(file, bytes);
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/RendererCanvas.h"
+#include "platform/RendererGlyphs.h"
+#include "platform/TextLayout.h"
+#include "platform/Texture.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class Engine;
+class SceneObject;
+class Dropdown;
+class Image;
+class InputField;
+class Label;
+class Slider;
+class Toggle;
+
+// Draws the active objects of an engine into a software canvas of the 640 x 1136 layout units
+// scaled to a pixel size: the screen's tree, then the objects kept across screens, in tree order
+// (later children on top), each control from its state; the option list of an open drop-down
+// comes last, over everything. Drawing only reads the objects.
+class Renderer {
+public:
+    struct TextStyle {
+        int fontSize = 24;
+        bool bold = false;
+        Color color = Color::black();
+        int align = 0;  // 0 left, 1 centre, 2 right
+        int valign = 1; // 0 top, 1 middle, 2 bottom
+        bool wrap = true;
+        bool richText = true;
+    };
+
+    explicit Renderer(int pixelWidth = static_cast<int>(kCanvasWidth),
+                      int pixelHeight = static_cast<int>(kCanvasHeight));
+    void resize(int pixelWidth, int pixelHeight);
+    int pixelWidth() const { return canvas_.width(); }
+    int pixelHeight() const { return canvas_.height(); }
+
+    void draw(Engine& engine);
+    // The last drawn frame: RGBA, top row first.
+    const Texture& frame() const { return canvas_.pixels(); }
+    // Writes the last drawn frame as a PNG file; false (and a log line) when it cannot.
+    [[nodiscard]] bool writePng(const std::string& file) const;
+
+    // A rectangle in canvas units (y up) as pixels (rows from the top).
+    PixelQuad toPixels(const Rect& rect) const;
+    PixelRect toPixelRect(const Rect& rect) const;
+
+    // Where an open drop-down shows its option `index`, in canvas units: one row per option below
+    // the control, or above it when there is more room there.
+    static Rect optionRect(const SceneObject& object, const Dropdown& dropdown, int index);
+
+    static constexpr Color kBackground{255, 255, 255, 255};
+
+private:
+    void drawChildren(const SceneObject& parent, const PixelRect& clip, double time);
+    void drawObject(const SceneObject& object, double time);
+    void drawImage(const SceneObject& object, const Image& image);
+    void drawLabel(const SceneObject& object, const Label& label);
+    void drawSlider(const SceneObject& object, const Slider& slider);
+    void drawToggle(const SceneObject& object, const Toggle& toggle);
+    void drawInputField(const SceneObject& object, const InputField& field, bool focused, bool caretOn);
+    void drawDropdown(const SceneObject& object, const Dropdown& dropdown);
+    // The box of a field or drop-down that has no picture of its own.
+    void drawFrame(const Rect& rect, bool focused);
+    void drawOptionList(const SceneObject& object, const Dropdown& dropdown);
+    // Draws text inside a rectangle (canvas units); returns the pen's end on the last line.
+    Vec2 drawText(std::string_view text, const TextStyle& style, const Rect& rect);
+    void fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits = 0);
+    const TextLayout& layoutOf(std::string_view text, const TextStyle& style, float width);
+
+    RendererCanvas canvas_;
+    RendererGlyphs glyphs_;
+    float scaleX_ = 1, scaleY_ = 1;
+    const SceneObject* focused_ = nullptr;
+    std::vector<const SceneObject*> openLists_;
+    std::unordered_map<std::string, TextLayout> layouts_;
+};

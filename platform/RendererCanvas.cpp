@@ -1,0 +1,297 @@
+#include "platform/RendererCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+unsigned mul255(unsigned a, unsigned b) {
+    return (a * b + 127) / 255;
+}
+
+inline void blendPixel(std::uint8_t* p, Color c, unsigned coverage) {
+    const unsigned a = mul255(c.a, coverage);
+    if (a == 0) return;
+    if (a == 255) {
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        return;
+    }
+    const unsigned keep = 255 - a;
+    if (p[3] == 255) {
+        p[0] = static_cast<std::uint8_t>((c.r * a + p[0] * keep + 127) / 255);
+        p[1] = static_cast<std::uint8_t>((c.g * a + p[1] * keep + 127) / 255);
+        p[2] = static_cast<std::uint8_t>((c.b * a + p[2] * keep + 127) / 255);
+        return;
+    }
+    // Straight alpha "over" onto a translucent pixel (artwork on a transparent background).
+    const unsigned below = mul255(p[3], keep);
+    const unsigned out = a + below;
+    p[0] = static_cast<std::uint8_t>((c.r * a + p[0] * below + out / 2) / out);
+    p[1] = static_cast<std::uint8_t>((c.g * a + p[1] * below + out / 2) / out);
+    p[2] = static_cast<std::uint8_t>((c.b * a + p[2] * below + out / 2) / out);
+    p[3] = static_cast<std::uint8_t>(out);
+}
+
+// Blends the bilinear mix of four texels (weights of the right and lower ones out of 256), tinted.
+inline void blendTexel(std::uint8_t* p, const std::uint8_t* t00, const std::uint8_t* t01,
+                       const std::uint8_t* t10, const std::uint8_t* t11, unsigned fu, unsigned fv,
+                       Color tint) {
+    unsigned texel[4];
+    if (fu == 0 && fv == 0) {
+        texel[0] = t00[0], texel[1] = t00[1], texel[2] = t00[2], texel[3] = t00[3];
+    } else {
+        for (int k = 0; k < 4; ++k) {
+            const unsigned top = t00[k] * (256 - fu) + t01[k] * fu;
+            const unsigned bottom = t10[k] * (256 - fu) + t11[k] * fu;
+            texel[k] = (top * (256 - fv) + bottom * fv + 32768) >> 16;
+        }
+    }
+    if (texel[3] == 0) return;
+    if (texel[3] == 255 && tint == Color::white()) {
+        p[0] = static_cast<std::uint8_t>(texel[0]), p[1] = static_cast<std::uint8_t>(texel[1]);
+        p[2] = static_cast<std::uint8_t>(texel[2]), p[3] = 255;
+        return;
+    }
+    const Color c{static_cast<std::uint8_t>(mul255(texel[0], tint.r)),
+                  static_cast<std::uint8_t>(mul255(texel[1], tint.g)),
+                  static_cast<std::uint8_t>(mul255(texel[2], tint.b)), tint.a};
+    blendPixel(p, c, texel[3]);
+}
+
+// Signed distance (pixels, negative inside) from a point to a shape centred on the origin.
+float shapeDistance(RendererCanvas::Shape shape, float x, float y, float halfW, float halfH, float radius) {
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    switch (shape) {
+    case RendererCanvas::Shape::Rectangle:
+        return std::max(ax - halfW, ay - halfH);
+    case RendererCanvas::Shape::RoundedRectangle: {
+        const float r = std::clamp(radius, 0.0f, std::min(halfW, halfH));
+        const float qx = ax - halfW + r, qy = ay - halfH + r;
+        if (qx <= 0 || qy <= 0) return std::max(qx, qy) - r; // beside the straight edges
+        return std::sqrt(qx * qx + qy * qy) - r;
+    }
+    case RendererCanvas::Shape::Ellipse: {
+        if (halfW <= 0 || halfH <= 0) return 1;
+        // First-order distance to the ellipse: f / |grad f| with f = (x/a)^2 + (y/b)^2 - 1.
+        const float f = (x * x) / (halfW * halfW) + (y * y) / (halfH * halfH) - 1;
+        const float gx = 2 * x / (halfW * halfW), gy = 2 * y / (halfH * halfH);
+        const float g = std::sqrt(gx * gx + gy * gy);
+        return g > 1e-6f ? f / g : -std::min(halfW, halfH);
+    }
+    }
+    return 1;
+}
+
+// Steps through a quad's own coordinates (0..width, 0..height) as the pixel moves right or down.
+struct QuadMapping {
+    float cosA, sinA;
+    float originX, originY; // quad coordinates of the centre of pixel (0, 0)
+
+    explicit QuadMapping(const PixelQuad& q) {
+        const float a = q.degrees * kDegreesToRadians;
+        cosA = std::cos(a);
+        sinA = std::sin(a);
+        originX = at(q, 0.5f, 0.5f, true);
+        originY = at(q, 0.5f, 0.5f, false);
+    }
+    float at(const PixelQuad& q, float px, float py, bool wantX) const {
+        const float ex = px - q.pivotX, ey = py - q.pivotY;
+        return wantX ? q.pivotX + ex * cosA - ey * sinA - q.x : q.pivotY + ex * sinA + ey * cosA - q.y;
+    }
+    // Quad coordinates of the centre of pixel (px, py): moving one pixel right adds (cos, sin),
+    // one pixel down adds (-sin, cos).
+    float localX(int px, int py) const {
+        return originX + static_cast<float>(px) * cosA - static_cast<float>(py) * sinA;
+    }
+    float localY(int px, int py) const {
+        return originY + static_cast<float>(px) * sinA + static_cast<float>(py) * cosA;
+    }
+};
+} // namespace
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+RendererCanvas::RendererCanvas(int width, int height) {
+    resize(width, height);
+}
+
+void RendererCanvas::resize(int width, int height) {
+    pixels_.width = std::max(width, 1);
+    pixels_.height = std::max(height, 1);
+    pixels_.rgba.assign(static_cast<size_t>(pixels_.width) * static_cast<size_t>(pixels_.height) * 4, 0);
+    resetClip();
+}
+
+void RendererCanvas::clear(Color color) {
+    std::uint8_t* p = pixels_.rgba.data();
+    const size_t count = pixels_.rgba.size() / 4;
+    for (size_t i = 0; i < count; ++i, p += 4) {
+        p[0] = color.r;
+        p[1] = color.g;
+        p[2] = color.b;
+        p[3] = color.a;
+    }
+}
+
+void RendererCanvas::setClip(const PixelRect& clip) {
+    clip_ = clip.intersect({0, 0, pixels_.width, pixels_.height});
+}
+
+void RendererCanvas::resetClip() {
+    clip_ = {0, 0, pixels_.width, pixels_.height};
+}
+
+PixelRect RendererCanvas::bounds(const PixelQuad& q) const {
+    const float a = q.degrees * kDegreesToRadians;
+    const float c = std::cos(a), s = std::sin(a);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float cx : {q.x, q.x + q.width})
+        for (float cy : {q.y, q.y + q.height}) {
+            const float ex = cx - q.pivotX, ey = cy - q.pivotY;
+            const float x = q.pivotX + ex * c + ey * s, y = q.pivotY - ex * s + ey * c;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    const PixelRect box{static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1,
+                        static_cast<int>(std::ceil(maxX)) + 1, static_cast<int>(std::ceil(maxY)) + 1};
+    return box.intersect(clip_);
+}
+
+void RendererCanvas::fillAxisRect(const PixelQuad& q, Color color) {
+    const PixelRect r =
+        PixelRect{static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)),
+                  static_cast<int>(std::lround(q.x + q.width)), static_cast<int>(std::lround(q.y + q.height))}
+            .intersect(clip_);
+    for (int y = r.y0; y < r.y1; ++y) {
+        std::uint8_t* p = &pixels_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(pixels_.width) +
+                                         static_cast<size_t>(r.x0)) *
+                                        4];
+        for (int x = r.x0; x < r.x1; ++x, p += 4)
+            blendPixel(p, color, 255);
+    }
+}
+
+void RendererCanvas::fillShape(const PixelQuad& q, Shape shape, Color color, float radius) {
+    if (color.a == 0 || q.width <= 0 || q.height <= 0) return;
+    if (shape == Shape::Rectangle && std::fmod(q.degrees, 360.0f) == 0) return fillAxisRect(q, color);
+    const PixelRect box = bounds(q);
+    const QuadMapping map(q);
+    const float halfW = q.width / 2, halfH = q.height / 2;
+    // Coverage of one pixel: 1 inside, 0 outside, a linear ramp over the pixel at the edge.
+    auto coverage = [&](int x, int y) {
+        const float d =
+            shapeDistance(shape, map.localX(x, y) - halfW, map.localY(x, y) - halfH, halfW, halfH, radius);
+        return d >= 0.5f ? 0u : d <= -0.5f ? 255u : static_cast<unsigned>((0.5f - d) * 255.0f + 0.5f);
+    };
+    const size_t width = static_cast<size_t>(pixels_.width);
+    for (int y = box.y0; y < box.y1; ++y) {
+        std::uint8_t* row = &pixels_.rgba[static_cast<size_t>(y) * width * 4];
+        // The shapes are convex: each row holds one run of full pixels between its two edges,
+        // so the distance is only needed from each end up to the first full pixel.
+        int left = box.x0;
+        for (unsigned c = 0; left < box.x1 && (c = coverage(left, y)) < 255; ++left)
+            blendPixel(row + static_cast<size_t>(left) * 4, color, c);
+        if (left == box.x1) continue;
+        int right = box.x1 - 1;
+        for (unsigned c = 0; right > left && (c = coverage(right, y)) < 255; --right)
+            blendPixel(row + static_cast<size_t>(right) * 4, color, c);
+        for (int x = left; x <= right; ++x)
+            blendPixel(row + static_cast<size_t>(x) * 4, color, 255);
+    }
+}
+
+void RendererCanvas::drawSprite(const PixelQuad& q, const Texture& sprite, Color tint) {
+    if (tint.a == 0 || q.width <= 0 || q.height <= 0 || sprite.width <= 0 || sprite.height <= 0 ||
+        sprite.rgba.size() < static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height) * 4)
+        return;
+    if (std::fmod(q.degrees, 360.0f) == 0) return drawSpriteAxis(q, sprite, tint);
+    const PixelRect box = bounds(q);
+    const QuadMapping map(q);
+    // Texel coordinates with 8 fractional bits, centred on texels.
+    const float toU = static_cast<float>(sprite.width) / q.width,
+                toV = static_cast<float>(sprite.height) / q.height;
+    const int maxU = sprite.width - 1, maxV = sprite.height - 1;
+    const std::uint8_t* tex = sprite.rgba.data();
+    const size_t stride = static_cast<size_t>(sprite.width) * 4;
+    for (int y = box.y0; y < box.y1; ++y) {
+        float lx = map.localX(box.x0, y), ly = map.localY(box.x0, y);
+        std::uint8_t* p = &pixels_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(pixels_.width) +
+                                         static_cast<size_t>(box.x0)) *
+                                        4];
+        for (int x = box.x0; x < box.x1; ++x, p += 4, lx += map.cosA, ly += map.sinA) {
+            if (lx < 0 || ly < 0 || lx >= q.width || ly >= q.height) continue;
+            const int u = static_cast<int>((lx * toU - 0.5f) * 256.0f),
+                      v = static_cast<int>((ly * toV - 0.5f) * 256.0f);
+            const int u0 = std::clamp(u >> 8, 0, maxU), v0 = std::clamp(v >> 8, 0, maxV);
+            const int u1 = std::min(u0 + 1, maxU), v1 = std::min(v0 + 1, maxV);
+            const unsigned fu = u < 0 ? 0 : static_cast<unsigned>(u & 255),
+                           fv = v < 0 ? 0 : static_cast<unsigned>(v & 255);
+            const std::uint8_t* t00 = tex + static_cast<size_t>(v0) * stride + static_cast<size_t>(u0) * 4;
+            const std::uint8_t* t01 = tex + static_cast<size_t>(v0) * stride + static_cast<size_t>(u1) * 4;
+            const std::uint8_t* t10 = tex + static_cast<size_t>(v1) * stride + static_cast<size_t>(u0) * 4;
+            const std::uint8_t* t11 = tex + static_cast<size_t>(v1) * stride + static_cast<size_t>(u1) * 4;
+            blendTexel(p, t00, t01, t10, t11, fu, fv, tint);
+        }
+    }
+}
+
+void RendererCanvas::drawSpriteAxis(const PixelQuad& q, const Texture& sprite, Color tint) {
+    const PixelRect box =
+        PixelRect{static_cast<int>(std::floor(q.x)), static_cast<int>(std::floor(q.y)),
+                  static_cast<int>(std::ceil(q.x + q.width)), static_cast<int>(std::ceil(q.y + q.height))}
+            .intersect(clip_);
+    if (box.empty()) return;
+    const float toU = static_cast<float>(sprite.width) / q.width,
+                toV = static_cast<float>(sprite.height) / q.height;
+    // Per column: the texel offsets of the two neighbours and the weight of the right one.
+    struct Column {
+        size_t left, right;
+        unsigned weight;
+        bool inside;
+    };
+    std::vector<Column> columns(static_cast<size_t>(box.x1 - box.x0));
+    for (int x = box.x0; x < box.x1; ++x) {
+        const float lx = static_cast<float>(x) + 0.5f - q.x;
+        const int u = static_cast<int>(std::floor((lx * toU - 0.5f) * 256.0f));
+        const int u0 = std::clamp(u >> 8, 0, sprite.width - 1);
+        columns[static_cast<size_t>(x - box.x0)] = {
+            static_cast<size_t>(u0) * 4, static_cast<size_t>(std::min(u0 + 1, sprite.width - 1)) * 4,
+            u < 0 ? 0u : static_cast<unsigned>(u & 255), lx >= 0 && lx < q.width};
+    }
+    const size_t stride = static_cast<size_t>(sprite.width) * 4;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float ly = static_cast<float>(y) + 0.5f - q.y;
+        if (ly < 0 || ly >= q.height) continue;
+        const int v = static_cast<int>(std::floor((ly * toV - 0.5f) * 256.0f));
+        const int v0 = std::clamp(v >> 8, 0, sprite.height - 1), v1 = std::min(v0 + 1, sprite.height - 1);
+        const unsigned fv = v < 0 ? 0u : static_cast<unsigned>(v & 255);
+        const std::uint8_t* row0 = sprite.rgba.data() + static_cast<size_t>(v0) * stride;
+        const std::uint8_t* row1 = sprite.rgba.data() + static_cast<size_t>(v1) * stride;
+        std::uint8_t* p = &pixels_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(pixels_.width) +
+                                         static_cast<size_t>(box.x0)) *
+                                        4];
+        for (const Column& c : columns) {
+            if (c.inside)
+                blendTexel(p, row0 + c.left, row0 + c.right, row1 + c.left, row1 + c.right, c.weight, fv,
+                           tint);
+            p += 4;
+        }
+    }
+}
+
+void RendererCanvas::drawMask(int x, int y, int maskWidth, int maskHeight, const std::uint8_t* mask,
+                              int pitch, Color color) {
+    const PixelRect r = PixelRect{x, y, x + maskWidth, y + maskHeight}.intersect(clip_);
+    for (int row = r.y0; row < r.y1; ++row) {
+        const std::uint8_t* m = mask + static_cast<ptrdiff_t>(row - y) * pitch + (r.x0 - x);
+        std::uint8_t* p = &pixels_.rgba[(static_cast<size_t>(row) * static_cast<size_t>(pixels_.width) +
+                                         static_cast<size_t>(r.x0)) *
+                                        4];
+        for (int col = r.x0; col < r.x1; ++col, p += 4, ++m)
+            if (*m) blendPixel(p, color, *m);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Texture.h"
+
+#include <cstdint>
+
+// A pixel rectangle, half-open: [x0, x1) x [y0, y1), rows counted from the top.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelRect intersect(const PixelRect& other) const;
+};
+
+// A rectangle in pixel space (top-left corner, size) turned by `degrees` counter-clockwise, as seen
+// on the screen, around the point (pivotX, pivotY).
+struct PixelQuad {
+    float x = 0, y = 0, width = 0, height = 0;
+    float pivotX = 0, pivotY = 0;
+    float degrees = 0;
+};
+
+// An RGBA software canvas with a clip rectangle: filled shapes with smooth edges, sprites scaled
+// (bilinear) and tinted, and alpha masks such as glyphs, all blended "over" what is there.
+class RendererCanvas {
+public:
+    enum class Shape { Rectangle, RoundedRectangle, Ellipse };
+
+    RendererCanvas(int width, int height);
+    void resize(int width, int height);
+    int width() const { return pixels_.width; }
+    int height() const { return pixels_.height; }
+    const Texture& pixels() const { return pixels_; }
+
+    void clear(Color color);
+    void setClip(const PixelRect& clip);
+    void resetClip();
+    const PixelRect& clip() const { return clip_; }
+
+    // `radius` is the corner radius in pixels of a rounded rectangle.
+    void fillShape(const PixelQuad& quad, Shape shape, Color color, float radius = 0);
+    void drawSprite(const PixelQuad& quad, const Texture& sprite, Color tint);
+    // An 8-bit coverage mask (`pitch` bytes a row) with its top-left corner at (x, y).
+    void drawMask(int x, int y, int maskWidth, int maskHeight, const std::uint8_t* mask, int pitch,
+                  Color color);
+
+private:
+    PixelRect bounds(const PixelQuad& quad) const;
+    void fillAxisRect(const PixelQuad& quad, Color color);
+    void drawSpriteAxis(const PixelQuad& quad, const Texture& sprite, Color tint);
+
+    Texture pixels_;
+    PixelRect clip_;
+};

@@ -1,0 +1,253 @@
+#include "platform/PointerRouter.h"
+#include "catalogue/DestruirMensaje.h"
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Label.h"
+#include "platform/Renderer.h"
+#include "platform/ScrollView.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+SceneObject& place(SceneObject& parent, const char* name, Vec2 at, Vec2 size) {
+    SceneObject& o = parent.addChild(name);
+    o.position = {at.x, at.y, 0};
+    o.size = size;
+    return o;
+}
+
+// Records the touches of each frame, as the components that read touch phases see them.
+struct TouchReader : Component {
+    std::vector<std::string>* seen = nullptr;
+    void update() override {
+        for (int i = 0; i < engine().input().touchCount(); ++i) {
+            const auto& t = engine().input().touch(i);
+            seen->push_back(std::to_string(static_cast<int>(t.phase)) + "@" +
+                            std::to_string(static_cast<int>(t.position.y)));
+        }
+    }
+};
+
+class PointerRouterTest : public ::testing::Test {
+protected:
+    PointerRouterTest() {
+        engine_.registerScreen("Prueba", [this](SceneObject& root) { build(root); });
+        engine_.openFirstScreen("Prueba");
+        engine_.step();
+    }
+    void build(SceneObject& root) {
+        place(root, "fondo", {0, 0}, {kCanvasWidth, kCanvasHeight}).add<Image>();
+        SceneObject& button = place(root, "btn_logear", {0, -200}, {300, 80});
+        button.add<Image>();
+        button.add<Button>().addListener([this] { ++clicks_; });
+        place(button, "texto", {0, 0}, {300, 80}).add<Label>().text = "Ingresar";
+        auto& field = place(root, "InputField_email", {0, 0}, {400, 70}).add<InputField>();
+        field.onEndEdit.push_back([this](const std::string& text) { ended_.push_back(text); });
+        auto& list = place(root, "DropDown_paises", {0, 200}, {400, 70}).add<Dropdown>();
+        list.addOptions({"*País", "Chile", "Perú"});
+        list.onValueChanged.push_back([this](int value) { changes_.push_back(value); });
+        SceneObject& overlay = place(root, "bg_loading_screen", {0, 0}, {kCanvasWidth, kCanvasHeight});
+        overlay.add<Image>();
+        overlay.setActive(false);
+    }
+    Vec2 centreOf(const char* name) const {
+        const Rect r = engine_.find(name)->worldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void tap(Vec2 at) {
+        router_.pointerDown(at);
+        router_.pointerUp(at);
+        engine_.step();
+    }
+    Dropdown& dropdown() const { return *engine_.find("DropDown_paises")->get<Dropdown>(); }
+    InputField& field() const { return *engine_.find("InputField_email")->get<InputField>(); }
+
+    Engine engine_{Engine::Clock::Virtual};
+    PointerRouter router_{engine_};
+    int clicks_ = 0;
+    std::vector<int> changes_;
+    std::vector<std::string> ended_;
+};
+} // namespace
+
+TEST_F(PointerRouterTest, ShownOverlayBlocksWhatLiesUnderIt) {
+    tap(centreOf("btn_logear"));
+    EXPECT_EQ(clicks_, 1);
+
+    SceneObject& overlay = *engine_.root().findChild("bg_loading_screen");
+    overlay.setActive(true);
+    tap(centreOf("btn_logear"));
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(router_.hit(centreOf("btn_logear")), &overlay);
+
+    overlay.get<Image>()->raycastTarget = false; // a picture that lets touches through
+    tap(centreOf("btn_logear"));
+    EXPECT_EQ(clicks_, 2);
+
+    // Objects kept across screens lie over the screen's tree.
+    overlay.get<Image>()->raycastTarget = true;
+    overlay.setActive(false);
+    SceneObject& kept = place(engine_.root(), "popup", {0, 0}, {kCanvasWidth, kCanvasHeight});
+    kept.add<Image>();
+    engine_.keepAcrossScreens(kept);
+    tap(centreOf("btn_logear"));
+    EXPECT_EQ(clicks_, 2);
+}
+
+TEST_F(PointerRouterTest, PressMovedOffTheButtonDoesNotClick) {
+    const Vec2 on = centreOf("btn_logear");
+    router_.pointerDown(on);
+    router_.pointerMove({on.x, on.y + 300});
+    router_.pointerUp({on.x, on.y + 300});
+    engine_.step();
+    EXPECT_EQ(clicks_, 0);
+    // The caption label does not catch the pointer: the button under it gets the click.
+    EXPECT_EQ(router_.hit(on), engine_.find("btn_logear"));
+}
+
+TEST_F(PointerRouterTest, DropDownOpensAndAnOptionTapChoosesItOnce) {
+    SceneObject& list = *engine_.find("DropDown_paises");
+    tap(centreOf("DropDown_paises"));
+    EXPECT_TRUE(dropdown().expanded);
+
+    const Rect peru = Renderer::optionRect(list, dropdown(), 2);
+    tap({peru.x + peru.width / 2, peru.y + peru.height / 2});
+    EXPECT_FALSE(dropdown().expanded);
+    EXPECT_EQ(dropdown().value(), 2);
+    EXPECT_EQ(changes_, std::vector<int>{2});
+
+    // Open again: a tap beside the list closes it and reaches nothing under it.
+    tap(centreOf("DropDown_paises"));
+    ASSERT_TRUE(dropdown().expanded);
+    tap(centreOf("btn_logear"));
+    EXPECT_FALSE(dropdown().expanded);
+    EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(changes_, std::vector<int>{2});
+
+    // Choosing the option already shown raises no event; a tap on the control closes it.
+    tap(centreOf("DropDown_paises"));
+    tap({peru.x + peru.width / 2, peru.y + peru.height / 2});
+    EXPECT_EQ(changes_, std::vector<int>{2});
+    tap(centreOf("DropDown_paises"));
+    tap(centreOf("DropDown_paises"));
+    EXPECT_FALSE(dropdown().expanded);
+}
+
+TEST_F(PointerRouterTest, KeyboardTextReachesTheFocusedField) {
+    router_.typeText("nadie");
+    engine_.step();
+    EXPECT_EQ(field().text(), "");
+
+    tap(centreOf("InputField_email"));
+    EXPECT_EQ(engine_.focused(), engine_.find("InputField_email"));
+    router_.typeText("ana@example.orgx");
+    router_.key("backspace");
+    engine_.step();
+    EXPECT_EQ(field().text(), "ana@example.org");
+    router_.key("return");
+    engine_.step();
+    EXPECT_EQ(ended_, std::vector<std::string>{"ana@example.org"});
+    EXPECT_EQ(engine_.focused(), nullptr);
+
+    // Tapping elsewhere ends the edit before the tapped control acts.
+    tap(centreOf("InputField_email"));
+    router_.typeText("!");
+    tap(centreOf("btn_logear"));
+    EXPECT_EQ(ended_, (std::vector<std::string>{"ana@example.org", "ana@example.org!"}));
+    EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(PointerRouterTest, KeysArePassedOnByName) {
+    struct KeyReader : Component {
+        std::vector<std::string>* seen = nullptr;
+        void update() override {
+            for (const char* k : {"back", "f"})
+                if (engine().input().keyDown(k)) seen->push_back(k);
+        }
+    };
+    std::vector<std::string> seen;
+    engine_.root().addChild("keys").add<KeyReader>().seen = &seen;
+    engine_.step();
+    router_.key("back");
+    router_.key("f");
+    engine_.step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"back", "f"}));
+}
+
+TEST_F(PointerRouterTest, DragScrollsWithoutClickingAndTouchesReachTheFrame) {
+    SceneObject& view = place(engine_.root(), "scroll", {0, -400}, {400, 200});
+    auto& scroll = view.add<ScrollView>();
+    SceneObject& content = place(view, "content", {0, 0}, {400, 800});
+    content.anchor = content.pivot = {0.5f, 1};
+    scroll.content = &content;
+    SceneObject& card = place(content, "card", {0, -50}, {400, 100});
+    card.anchor = {0.5f, 1};
+    card.add<Image>();
+    int cardClicks = 0;
+    card.add<Button>().addListener([&] { ++cardClicks; });
+    std::vector<std::string> touches;
+    engine_.root().addChild("touches").add<TouchReader>().seen = &touches;
+    engine_.step();
+
+    const Rect r = view.worldRect();
+    const Vec2 start{r.x + 200, r.y + 150};
+    router_.pointerDown(start);
+    engine_.step();
+    router_.pointerMove({start.x, start.y + 30});
+    engine_.step();
+    router_.pointerMove({start.x, start.y + 100});
+    router_.pointerUp({start.x, start.y + 100});
+    engine_.step();
+    EXPECT_FLOAT_EQ(content.position.y, 100);
+    EXPECT_EQ(cardClicks, 0);
+    EXPECT_EQ(touches, (std::vector<std::string>{"0@" + std::to_string(static_cast<int>(start.y)),
+                                                 "1@" + std::to_string(static_cast<int>(start.y + 30)),
+                                                 "1@" + std::to_string(static_cast<int>(start.y + 100)),
+                                                 "3@" + std::to_string(static_cast<int>(start.y + 100))}));
+
+    router_.wheel(start, 1); // towards the top again
+    engine_.step();
+    EXPECT_FLOAT_EQ(content.position.y, 100 - PointerRouter::kWheelStep);
+
+    // Content scrolled out of the viewport catches nothing.
+    scroll.scrollBy(0, 600);
+    EXPECT_NE(router_.hit({r.x + 200, r.y + r.height + 20}), &card);
+}
+
+// On the start screen: the loading screen, once shown, takes every tap meant for the login button.
+TEST(StartScreenInput, LoadingScreenBlocksTheLoginButton) {
+    TestApp app;
+    app.start();
+    ASSERT_TRUE(app.driver->untilPopup("No hay conexión o hubo un error para descargar el contenido!", 10));
+    DestruirMensaje::removeAllPopups();
+    app.frames(1);
+    PointerRouter router(*app.engine);
+    SceneObject* login = app.engine->find("btn_logear");
+    ASSERT_NE(login, nullptr);
+    int clicks = 0;
+    login->get<Button>()->addListener([&] { ++clicks; });
+    const Rect r = login->worldRect();
+    const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    auto tap = [&] {
+        router.pointerDown(centre);
+        router.pointerUp(centre);
+        app.frames(1);
+    };
+    EXPECT_EQ(router.hit(centre), login);
+    tap();
+    EXPECT_EQ(clicks, 1);
+
+    SceneObject* loading = app.engine->root().findDescendant("bg_loading_screen");
+    ASSERT_NE(loading, nullptr);
+    loading->setActive(true);
+    EXPECT_EQ(router.hit(centre), loading);
+    tap();
+    EXPECT_EQ(clicks, 1);
+}
