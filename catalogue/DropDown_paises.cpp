@@ -1,22 +1,17 @@
 #include "catalogue/DropDown_paises.h"
 
-#include "catalogue/LoadJSONS.h"
-
 void DropDown_paises::start() {
     _instance = this;
     if (dropdown) dropdown->clearOptions();
 }
 
 void DropDown_paises::Populatelist() {
-    if (!dropdown || !LoadJSONS::_instance) return;
-    dropdown->clearOptions();
-    LoadJSONS::_instance->activarpaises();
-    shown_ = LoadJSONS::_instance->ddpaises;
-    dropdown->addOptions(shown_);
+    shown_.fill(dropdown, &LoadJSONS::activarpaises, {&LoadJSONS::ddpaises});
 }
 
 void DropDown_paises::Dropdown_IndexChanged(int index) {
-    if (index < 0 || index >= static_cast<int>(shown_.size())) return;
-    selecpais = shown_[static_cast<size_t>(index)];
+    const auto picked = shown_.at(index);
+    if (!picked) return;
+    selecpais = (*picked)[0];
     selecindex = index;
 }

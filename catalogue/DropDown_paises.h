@@ -1,12 +1,13 @@
 #pragma once
+#include "catalogue/ShownOptions.h"
 #include "platform/Component.h"
 #include "platform/Dropdown.h"
 #include "platform/Ref.h"
 
 #include <string>
-#include <vector>
 
-// The start screen's country drop-down, filled by the country loader.
+// The start screen's country drop-down: empty until the country loader fills it with the country
+// list; the login reads the chosen name ("*País" while none is chosen).
 class DropDown_paises : public Component {
 public:
     static inline Ref<DropDown_paises> _instance;
@@ -16,9 +17,10 @@ public:
     std::string selecpais = "*País";
 
     void start() override;
+    void update() override {}
     void Populatelist();
     void Dropdown_IndexChanged(int index);
 
 private:
-    std::vector<std::string> shown_;  // the list as this drop-down was last filled
+    ShownOptions shown_;
 };

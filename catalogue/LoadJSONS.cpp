@@ -3,6 +3,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/SaveLoad.h"
+#include "catalogue/TextRecords.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -10,18 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (true) {
-        const size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
-} // namespace
 
 void LoadJSONS::start() {
     _instance = std::static_pointer_cast<LoadJSONS>(shared_from_this());
@@ -44,7 +33,7 @@ void LoadJSONS::start() {
 void LoadJSONS::takeSellerData() {
     const std::string text = SaveLoad::datos.value_or("");
     if (text.empty()) return;
-    const auto fields = splitAt(text, ';');
+    const auto fields = splitRecord(text, ';');
     std::string* targets[] = {&pais, &nombre_vendedor, &quoting, &email_vendedor};
     for (size_t i = 0; i < std::min(fields.size(), std::size(targets)); ++i) *targets[i] = fields[i];
 }

@@ -76,8 +76,36 @@ public:
     Routine ProcessSavejson(std::string countries);
     Routine loadJSONCountries();
 
-    // Selection-list builders.
+    // Selection-list builders: each clears its list (and parallel lists) and refills it in place
+    // from the parsed catalogue and the choices of the parent drop-downs.
     void activarpaises();
+    void activarancho();
+    void activarserie();
+    void activarserietire();
+    void activarseriepos();
+    void activarrin();
+    void activarrintire();
+    void activarrinpos();
+    void activarsegmento();
+    void activarsegmentotire();
+    void activarmarca();
+    void activarmodelo();
+    void activaranio();
+    void activarrinauto();
+    void activarmedidaauto();
+    void activaranchodetalle();
+    void activarseriedetalle();
+    void activarrindetalle();
+    void activarmesureic_ivdetalle();
+    void activarmesureic_ivdetalletire();
+    void activarproductotire();
+    void activarproductocotizador(const std::string& brand);
+    void activaranchocotizador();
+    void activarseriecotizador();
+    void activarrincotizador();
+    void activarindicecotizador();
+    void activarmesure_garantia();
+    void activarcodigo_garantia();
 
 private:
     void takeSellerData();

@@ -9,8 +9,6 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 
-#include <algorithm>
-
 namespace {
 constexpr const char* kCountriesFile = "/appcountries.json";
 }
@@ -42,12 +40,4 @@ Routine LoadJSONS::loadJSONCountries() {
     itemDataCountries = JsonDocument::parse(jsonStringCountries);
     if (!itemDataCountries.ok()) Log::error("country list is not JSON: " + itemDataCountries.error);
     if (DropDown_paises::_instance) DropDown_paises::_instance->Populatelist();
-}
-
-void LoadJSONS::activarpaises() {
-    ddpaises = {"*País"};
-    for (const JsonValue name : itemDataCountries.root()) {
-        std::string entry(name.text());
-        if (std::find(ddpaises.begin(), ddpaises.end(), entry) == ddpaises.end()) ddpaises.push_back(std::move(entry));
-    }
 }

@@ -3,6 +3,7 @@
 #include "catalogue/DownloadElements.h"
 #include "catalogue/DropDown_paises.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/Login.h"
 #include "platform/Dropdown.h"
 #include "platform/InputField.h"
 #include "screens/ScreenParts.h"
@@ -30,7 +31,12 @@ void buildLoadJSONScreen(SceneObject& root) {
     auto& password = place(form, "InputField_password", {0, -90}, {480, 70}).add<InputField>();
     password.contentType = InputField::ContentType::Password;
     password.placeholder = "Contraseña";
-    button(form, "btn_logear", "Ingresar", {0, -195}, {480, 76}, kYellow, nullptr, Color::black());
+    auto& logear = button(form, "btn_logear", "Ingresar", {0, -195}, {480, 76}, kYellow, nullptr, Color::black());
+    auto& login = form.add<Login>();
+    login.email = &email;
+    login.password = &password;
+    login.btn_logear = &logear;
+    logear.addListener(bind(login, &Login::logear));
 
     auto& download = place(root, "DownloadElements", {0, -470}, {600, 40}).add<DownloadElements>();
     auto& res = text(root, "txt_res", "", {0, -470}, {600, 40}, 18, Color::white());

@@ -28,8 +28,8 @@ struct SyncFixture {
         write(root / "downloads/Countries.json", R"(["Perú","México"])");
         write(root / "downloads/guia.pdf", "%PDF guia");
         write(root / "downloads/rodada.jpg", "server picture");
-        for (const char* folder : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"})
-            write(root / "downloads" / (std::string(folder) + "rodada.jpg"), "server picture");
+        for (const char* sub : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"})
+            write(root / "downloads" / (std::string(sub) + "rodada.jpg"), "server picture");
         for (int frame = 1; frame <= 30; ++frame)
             write(root / "downloads/rodada_sport" / (std::to_string(frame) + ".jpg"), "server frame");
         for (const char* brand : {"veltrano", "halvorn", "tessaro"}) {

@@ -33,11 +33,13 @@ void startWithoutPopups(TestApp& app) {
 void loggedInDevice(TestApp& app, bool withManifest) {
     ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
     ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;0;ana@example.org")));
-    for (const auto& dataset : catalogueDatasets())
+    for (const auto& dataset : catalogueDatasets()) {
         ASSERT_TRUE(Files::writeText(app.file(dataset.file()), "[]"));
-    if (withManifest)
+    }
+    if (withManifest) {
         ASSERT_TRUE(Files::writeText(app.file("/archivosJSON.json"),
                                      R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+    }
 }
 
 void registerStubMenu(TestApp& app) {

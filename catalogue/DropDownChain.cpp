@@ -1,0 +1,16 @@
+#include "catalogue/DropDownChain.h"
+
+#include "platform/Engine.h"
+
+namespace DropDownChain {
+bool onQuotationScreen() {
+    return engine().activeScreen() == "Cotizador";
+}
+
+void handToTireSelector(std::string* ScreenControllers::TireSelectorFields::*field,
+                        const std::string& value) {
+    const auto* selector = ScreenControllers::tireSelector.get();
+    if (selector == nullptr) return;
+    if (std::string* target = selector->*field) *target = value;
+}
+} // namespace DropDownChain

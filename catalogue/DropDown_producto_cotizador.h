@@ -1,0 +1,27 @@
+#pragma once
+#include "catalogue/ShownOptions.h"
+#include "platform/Component.h"
+#include "platform/Dropdown.h"
+#include "platform/Ref.h"
+
+#include <string>
+
+// The quotation's product drop-down by brand: empty until a brand button fills it with that
+// brand's priced products; a product refills the widths.
+class DropDown_producto_cotizador : public Component {
+public:
+    static inline Ref<DropDown_producto_cotizador> _instance;
+
+    Ref<Dropdown> dropdown;
+    int selecindex = 0;
+    std::string selecproducto = "*NOMBRE DEL PRODUCTO";
+    std::string selecproducto_id = "*NOMBRE DEL PRODUCTO";
+
+    void start() override;
+    void update() override {}
+    void Populatelist(const std::string& selecmarca);
+    void Dropdown_IndexChanged(int index);
+
+private:
+    ShownOptions shown_;
+};

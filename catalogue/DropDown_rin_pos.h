@@ -1,0 +1,25 @@
+#pragma once
+#include "catalogue/ShownOptions.h"
+#include "platform/Component.h"
+#include "platform/Dropdown.h"
+#include "platform/Ref.h"
+
+#include <string>
+
+// The rear rim drop-down of the tyre selector, filled by the rear series.
+class DropDown_rin_pos : public Component {
+public:
+    static inline Ref<DropDown_rin_pos> _instance;
+
+    Ref<Dropdown> dropdown;
+    int selecindex = 0;
+    std::string selecrin = "*RIN";
+
+    void start() override;
+    void update() override {}
+    void Populatelist();
+    void Dropdown_IndexChanged(int index);
+
+private:
+    ShownOptions shown_;
+};

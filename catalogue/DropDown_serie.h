@@ -1,0 +1,25 @@
+#pragma once
+#include "catalogue/ShownOptions.h"
+#include "platform/Component.h"
+#include "platform/Dropdown.h"
+#include "platform/Ref.h"
+
+#include <string>
+
+// The technical sheet's series drop-down, filled by the width; a series refills the rims.
+class DropDown_serie : public Component {
+public:
+    static inline Ref<DropDown_serie> _instance;
+
+    Ref<Dropdown> dropdown;
+    int selecindex = 0;
+    std::string selecserie = "*SERIE";
+
+    void start() override;
+    void update() override {}
+    void Populatelist();
+    void Dropdown_IndexChanged(int index);
+
+private:
+    ShownOptions shown_;
+};

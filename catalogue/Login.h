@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/InputField.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The start screen's seller login: the form token and the login form go to the content server of
+// the chosen country; a successful answer saves the seller data string and starts the full
+// catalogue download. The password stays in its input field: it is sent once and never logged or
+// stored, and neither is the form token.
+class Login : public Component {
+public:
+    static inline Ref<Login> _instance;
+
+    Ref<InputField> email;
+    Ref<InputField> password;
+    Ref<Button> btn_logear; // its label is the first text inside it
+
+    void start() override { _instance = this; }
+    // The login button's handler: warns while no country is chosen, else starts the login.
+    void logear();
+    Routine loginrodavia();
+
+    // A country name as the server choice reads it: lower-cased (letters beyond ASCII included),
+    // then á, é, í, ó and ú read as a, e, i, o and u. "México" reads "mexico".
+    static std::string normalisedCountry(std::string_view name);
+
+    // The seller fields of an answer "login-correcto;country;name;quoting".
+    struct Seller {
+        std::string pais, nombre, quoting;
+    };
+    // Whether the answer accepts the credentials (its first field is exactly "login-correcto").
+    static bool accepted(const std::string& answer);
+    // The seller of an accepted answer; nothing when it lacks one of the three fields.
+    static std::optional<Seller> sellerOf(const std::string& answer);
+
+private:
+    void giveButtonBack(std::string_view warning);
+    void setLabel(std::string_view text);
+};
