@@ -1,10 +1,11 @@
-// The screen "Cotizador".
+// The screen "Cotizador": the frame the quotation fills.
+#include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
 using namespace ScreenParts;
 
 void buildCotizadorScreen(SceneObject& root) {
-    box(root, "Fondo", {0, 0}, root.size, kGrey);
+    ScreenHeader::addSectionFrame(root, "Cotizador");
     addScreenServices(root);
 }

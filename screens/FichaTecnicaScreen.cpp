@@ -1,10 +1,11 @@
-// The screen "FichaTecnica".
+// The screen "FichaTecnica": the frame the technical-sheet search fills.
+#include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
 using namespace ScreenParts;
 
 void buildFichaTecnicaScreen(SceneObject& root) {
-    box(root, "Fondo", {0, 0}, root.size, kGrey);
+    ScreenHeader::addSectionFrame(root, "Ficha técnica");
     addScreenServices(root);
 }

@@ -1,10 +1,11 @@
-// The screen "GuiasProductos".
+// The screen "GuiasProductos": the frame the product guides fill.
+#include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
 using namespace ScreenParts;
 
 void buildGuiasProductosScreen(SceneObject& root) {
-    box(root, "Fondo", {0, 0}, root.size, kGrey);
+    ScreenHeader::addSectionFrame(root, "Guías de productos");
     addScreenServices(root);
 }

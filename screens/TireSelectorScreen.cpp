@@ -1,10 +1,11 @@
-// The screen "TireSelector".
+// The screen "TireSelector": the frame the tyre selector fills.
+#include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
 using namespace ScreenParts;
 
 void buildTireSelectorScreen(SceneObject& root) {
-    box(root, "Fondo", {0, 0}, root.size, kGrey);
+    ScreenHeader::addSectionFrame(root, "Selector de llantas");
     addScreenServices(root);
 }

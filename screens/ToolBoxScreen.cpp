@@ -1,10 +1,11 @@
-// The screen "ToolBox".
+// The screen "ToolBox": the frame the toolbox calculator fills.
+#include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
 using namespace ScreenParts;
 
 void buildToolBoxScreen(SceneObject& root) {
-    box(root, "Fondo", {0, 0}, root.size, kGrey);
+    ScreenHeader::addSectionFrame(root, "Toolbox");
     addScreenServices(root);
 }

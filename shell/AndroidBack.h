@@ -1,0 +1,25 @@
+#pragma once
+#include "catalogue/Globals.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+// The device's back key: from a section screen back to the menu, from the camera screen back to
+// the augmented-reality section, an open detail panel only closed, and in the menu the question
+// whether to leave the application.
+class AndroidBack : public Component {
+public:
+    static inline Ref<Globals> _globals; // never used
+
+    // A screen that has just opened has no detail panel open.
+    void start() override { Globals::activedetail = false; }
+    void update() override;
+    // Clears the archive cache and unloads the assets no longer referenced; nothing starts it.
+    Routine cleancacheunusedassets();
+
+private:
+    // Closes the open detail panel through Detalle::desactivardetalle, which also clears
+    // Globals::activedetail. The detail panel does not exist yet: the step is skipped, as for a
+    // missing instance.
+    void closeDetailPanel();
+};

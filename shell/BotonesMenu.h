@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+// Arranges the side menu by quoting permission and country: the buttons below a hidden one move
+// up into its place.
+class BotonesMenu : public Component {
+public:
+    Ref<SceneObject> cotizador, veltar, actualizar;
+
+    void start() override;
+};

@@ -1,0 +1,15 @@
+#include "shell/DestruirMensajeSalir.h"
+
+#include "catalogue/DestruirMensaje.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+
+void DestruirMensajeSalir::cerrarmensaje() {
+    if (SceneObject* update = engine().find("btn_actualizar"))
+        if (auto* picture = update->get<Image>()) picture->color = Color::white();
+    DestruirMensaje::removeAllPopups();
+}
+
+void DestruirMensajeSalir::salirapp() {
+    engine().quit();
+}

@@ -1,0 +1,7 @@
+#include "shell/MensajeSalir.h"
+
+#include "catalogue/MensajeAdvertencia.h"
+
+void MensajeSalir::activarmensaje(std::string_view texto) {
+    MensajeAdvertencia::showPopup(mensaje, texto);
+}

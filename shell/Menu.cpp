@@ -1,0 +1,188 @@
+#include "shell/Menu.h"
+
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/LoadingBarScript.h"
+#include "platform/Analytics.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/AssetCache.h"
+#include "shell/CurrentStore.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// A picture made from the rectangle of `picture` from its lower-left corner (0, 0) with the given
+// width and height, as far as the picture reaches.
+Sprite cutPicture(const Sprite& picture, int width, int height) {
+    if (!picture || picture->width <= 0 || picture->height <= 0) return {};
+    Texture cut;
+    cut.name = picture->name;
+    cut.width = std::min(width, picture->width);
+    cut.height = std::min(height, picture->height);
+    cut.rgba.reserve(static_cast<size_t>(cut.width) * static_cast<size_t>(cut.height) * 4);
+    // Rows are stored top first; the rectangle starts at the bottom row.
+    for (int row = picture->height - cut.height; row < picture->height; ++row) {
+        const auto begin = picture->rgba.begin() + static_cast<long>(row) * picture->width * 4;
+        cut.rgba.insert(cut.rgba.end(), begin, begin + static_cast<long>(cut.width) * 4);
+    }
+    return std::make_shared<const Texture>(std::move(cut));
+}
+
+void setShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void changeBehindLoadingScreen(const std::string& screen) {
+    if (LoadingBarScript::_instance)
+        LoadingBarScript::_instance->LoadLevel(screen);
+    else
+        Log::error("no loading screen on screen " + engine().activeScreen());
+}
+} // namespace
+
+void Menu::start() {
+    const LoadJSONS& store = currentStore();
+    if (nombre) nombre->text = store.nombre_vendedor;
+    flagCountry(store.pais);
+    if (store.quoting == "0" && btn_popup_cotizador) btn_popup_cotizador->obj().setActive(false);
+    startRoutine(clearCaches());
+}
+
+Routine Menu::clearCaches() {
+    co_await AssetCache::cleanCacheAndUnusedAssets();
+}
+
+Sprite Menu::entry(size_t index) const {
+    return index < picbotones.size() ? picbotones[index] : Sprite{};
+}
+
+void Menu::openSection(bool ico, size_t picture, const char* tag, Sprite& property, const char* event,
+                       const char* screen) {
+    if (ico) {
+        property = cutPicture(entry(picture), 855, 751);
+        if (SceneObject* button = engine().findWithTag(tag))
+            if (auto* image = button->get<Image>()) image->sprite = property;
+    }
+    customAnalytics(event);
+    changeBehindLoadingScreen(screen);
+}
+
+void Menu::tireselector(bool ico) {
+    openSection(ico, 3, "btn_tireselector", pictireselector, "TireSelector", "TireSelector");
+}
+void Menu::guiasproductos(bool ico) {
+    openSection(ico, 5, "btn_guiasdeproductos", picguiasdeproductos, "GuiasProductos", "GuiasProductos");
+}
+void Menu::toolbox(bool ico) {
+    openSection(ico, 7, "btn_toolbox", pictoolbox, "Toolbox", "ToolBox");
+}
+void Menu::fichatecnica(bool ico) {
+    openSection(ico, 9, "btn_fichatecnica", picfichatecnica, "FichaTecnica", "FichaTecnica");
+}
+void Menu::cotizador(bool ico) {
+    openSection(ico, 11, "btn_cotizador", piccotizador, "Cotizador", "Cotizador");
+}
+void Menu::ra(bool ico) {
+    openSection(ico, 13, "btn_realidadaumentada", picrealidadaumentada, "VeltAR", "RA");
+}
+
+void Menu::customAnalytics(const std::string& section) {
+    const LoadJSONS& store = currentStore();
+    Analytics::logEvent(
+        section, {{"country", store.pais}, {"name", store.nombre_vendedor}, {"email", store.email_vendedor}});
+}
+
+void Menu::cotizadorCabecera() {
+    changeBehindLoadingScreen("Cotizador");
+}
+
+void Menu::menulinks(SceneObject* go) {
+    if (go == nullptr) return;
+    if (auto* image = go->get<Image>()) image->color = kAccent;
+}
+
+void Menu::menu() {
+    engine().changeScreen("Menu");
+}
+
+void Menu::putMenuIcon(size_t picture) {
+    picmenu = cutPicture(entry(picture), 42, 42);
+    if (SceneObject* icon = engine().findWithTag("btn_menu"))
+        if (auto* image = icon->get<Image>()) image->sprite = picmenu;
+}
+
+void Menu::activarmenu() {
+    const bool open = !menuactivo;
+    putMenuIcon(open ? 0 : 1);
+    setShown(gomenu, open);
+    setShown(btnclosemenucotizador, open);
+    menuactivo = open;
+    if (cotizadorpopupactivo) {
+        putMenuIcon(0);
+        setShown(gocotizadorpopup, false);
+        cotizadorpopupactivo = false;
+    }
+}
+
+void Menu::cotizadorpopup() {
+    startRoutine(popupRoutine());
+}
+
+Routine Menu::popupRoutine() {
+    if (engine().activeScreen() != "Cotizador") {
+        if (cotizadorpopupactivo) {
+            setShown(gocotizadorpopup, false);
+            cotizadorpopupactivo = false;
+            setShown(btnclosemenucotizador, false);
+        } else {
+            setShown(gocotizadorpopup, true);
+            cotizadorpopupactivo = true;
+            setShown(btnclosemenucotizador, true);
+            co_await nextFrame(); // the pop-up's quotation controller registers in its start step
+            startQuotationPopup();
+        }
+    }
+    if (menuactivo) {
+        putMenuIcon(1);
+        setShown(gomenu, false);
+        menuactivo = false;
+    }
+}
+
+void Menu::startQuotationPopup() {}
+
+void Menu::activaractualizar() {
+    if (!goactualizar) return;
+    actualizaractivo = !goactualizar->activeSelf();
+    goactualizar->setActive(actualizaractivo);
+}
+
+void Menu::closeMenuCotizador() {
+    if (menuactivo) activarmenu();
+    if (cotizadorpopupactivo) cotizadorpopup();
+}
+
+void Menu::closeSession() {
+    if (LoadJSONS::_instance) LoadJSONS::_instance->closeSession();
+    engine().changeScreen("LoadJSON");
+}
+
+void Menu::flagCountry(const std::string& pais) {
+    int index = -1;
+    if (pais == "ecuador")
+        index = 0;
+    else if (pais == "bolivia")
+        index = 1;
+    else if (pais == "peru")
+        index = 2;
+    else if (pais == "venezuela")
+        index = 3;
+    else if (pais == "colombia")
+        index = 4;
+    else if (pais == "chile")
+        index = 5;
+    else if (pais == "mexico" || pais == "méxico" || pais == "mejico")
+        index = 6;
+    if (index >= 0 && bandera) bandera->sprite = banderas[static_cast<size_t>(index)];
+}
