@@ -22,7 +22,8 @@ std::vector<std::string> readAll(const char* folder) {
 
 size_t totalBytes(const std::vector<std::string>& texts) {
     size_t bytes = 0;
-    for (const auto& t : texts) bytes += t.size();
+    for (const auto& t : texts)
+        bytes += t.size();
     return bytes;
 }
 
@@ -44,7 +45,8 @@ void ReadAndParse(benchmark::State& state, const char* folder) {
         const size_t before = mallinfo2().uordblks;
         auto texts = readAll(folder);
         std::vector<JsonParse> trees;
-        for (const auto& text : texts) trees.push_back(JsonDocument::parse(text));
+        for (const auto& text : texts)
+            trees.push_back(JsonDocument::parse(text));
         heldKB = static_cast<double>(mallinfo2().uordblks - before) / 1024.0;
         bytes = totalBytes(texts);
         benchmark::DoNotOptimize(trees);

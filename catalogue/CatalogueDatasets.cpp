@@ -31,6 +31,7 @@ const std::array<CatalogueDataset, kDatasetCount>& catalogueDatasets() {
 const std::array<size_t, kDatasetCount>& catalogueParseOrder() {
     // databook, widths, series, rings, tireselector, segments, products, benefits, characteristics,
     // utqgs, icons, technologies, vehicle brands, vehicle models, vehicle versions, params
-    static const std::array<size_t, kDatasetCount> order = {0, 1, 2, 3, 4, 5, 6, 11, 10, 7, 8, 9, 12, 13, 14, 15};
+    static const std::array<size_t, kDatasetCount> order = {0,  1, 2, 3, 4,  5,  6,  11,
+                                                            10, 7, 8, 9, 12, 13, 14, 15};
     return order;
 }

@@ -9,7 +9,7 @@
 // fields. The sync, the read-back and the logged-in read all walk this one table.
 struct CatalogueDataset {
     const char* name;
-    const char* group;  // "/web/product/" or "/web/tire-selector/"
+    const char* group; // "/web/product/" or "/web/tire-selector/"
     bool countrySuffix;
     std::string LoadJSONS::*text;
     JsonTree LoadJSONS::*tree;

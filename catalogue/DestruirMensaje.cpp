@@ -6,7 +6,8 @@
 void DestruirMensaje::removeAllPopups() {
     SceneObject* holder = engine().findWithTag("mensaje");
     if (holder == nullptr) return;
-    for (const auto& popup : std::vector(holder->children())) engine().destroy(popup.get());
+    for (const auto& popup : std::vector(holder->children()))
+        engine().destroy(popup.get());
 }
 
 void DestruirMensaje::cerrarmensaje() {

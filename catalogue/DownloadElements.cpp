@@ -12,12 +12,20 @@
 namespace {
 constexpr const char* kManifestCopy = "/archivosJSON.json";
 
-LoadJSONS& store() { return *LoadJSONS::_instance; }
-bool mexico() { return store().pais == "mexico"; }
+LoadJSONS& store() {
+    return *LoadJSONS::_instance;
+}
+bool mexico() {
+    return store().pais == "mexico";
+}
 
-void logProgress() { Log::info("LoadJSONS._instance.porcentaje: " + Numbers::formatGeneral(store().porcentaje)); }
+void logProgress() {
+    Log::info("LoadJSONS._instance.porcentaje: " + Numbers::formatGeneral(store().porcentaje));
+}
 
-std::string position(size_t index, size_t count) { return std::to_string(index + 1) + "/" + std::to_string(count); }
+std::string position(size_t index, size_t count) {
+    return std::to_string(index + 1) + "/" + std::to_string(count);
+}
 
 // A relative content name as an address path: each part percent-encoded, "/" kept.
 std::string addressPath(const std::string& relative) {
@@ -34,50 +42,56 @@ std::string addressPath(const std::string& relative) {
 
 // The set's folder name with "_" as blanks, upper-cased, as the status text shows it.
 std::string setTitle(std::string name) {
-    for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : name)
+        c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 
 // Stages 2 and 4 to 17, in order; stage 3 (the frame sets) and the folder preparation run
 // between the first and the second entry.
-const DownloadElements::Stage kImages = {"images", "", "", -1, 0.05f, "Descargando imagenes de productos ", false,
-                                         "cantidadImages: "};
+const DownloadElements::Stage kImages = {
+    "images", "", "", -1, 0.05f, "Descargando imagenes de productos ", false, "cantidadImages: "};
 const DownloadElements::Stage kLaterStages[] = {
-    {"images", "llantas346x425", "", 0.80f, 0.02f, "Descargando imagenes para PDF's ", false, "cantidadImages_346x425: "},
-    {"images", "llantas220x270", "", 0.82f, 0.02f, "Descargando imagenes para PDF's ", false, "cantidadImages: "},
-    {"images", "llantas132x162", "", 0.84f, 0.02f, "Descargando imagenes para PDF's ", false, "cantidadImages: "},
-    {"ico_general", "veltrano190x216", ".png", 0.86f, 0.02f, "Descargando iconos Veltrano para Ficha Técnica ", false,
+    {"images", "llantas346x425", "", 0.80f, 0.02f, "Descargando imagenes para PDF's ", false,
+     "cantidadImages_346x425: "},
+    {"images", "llantas220x270", "", 0.82f, 0.02f, "Descargando imagenes para PDF's ", false,
      "cantidadImages: "},
-    {"ico_general", "halvorn190x216", ".png", 0.88f, 0.02f, "Descargando iconos Halvorn para Ficha Técnica ", false,
+    {"images", "llantas132x162", "", 0.84f, 0.02f, "Descargando imagenes para PDF's ", false,
      "cantidadImages: "},
-    {"ico_general", "tessaro190x216", ".png", 0.88f, 0.02f, "Descargando iconos Tessaro para Ficha Técnica ", true,
-     "cantidadImages: "},
-    {"ico_general", "veltrano110x125blanco", ".jpg", 0.90f, 0.02f, "Descargando iconos Veltrano para PDF's ", false,
-     "cantidadImages: "},
-    {"ico_general", "veltrano110x125gris", ".jpg", 0.92f, 0.02f, "Descargando iconos Veltrano para PDF's ", false,
-     "cantidadImages: "},
-    {"ico_general", "halvorn110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Halvorn para PDF's ", false,
-     "cantidadImages: "},
-    {"ico_general", "halvorn110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Halvorn para PDF's ", false,
-     "cantidadImages: "},
-    {"ico_general", "tessaro110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Tessaro para PDF's ", true,
-     "cantidadImages: "},
-    {"ico_general", "tessaro110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Tessaro para PDF's ", true,
-     "cantidadImages: "},
-    {"technologies", "tecnologias400x417", ".png", 0.98f, 0.01f, "Descargando imagenes de Tecnologías ", false,
-     "cantidadImages: "},
-    {"technologies", "tecnologias134x116", ".jpg", 0.99f, 0.01f, "Descargando imagenes de Tecnologías ", false,
-     "cantidadImages: "},
+    {"ico_general", "veltrano190x216", ".png", 0.86f, 0.02f,
+     "Descargando iconos Veltrano para Ficha Técnica ", false, "cantidadImages: "},
+    {"ico_general", "halvorn190x216", ".png", 0.88f, 0.02f, "Descargando iconos Halvorn para Ficha Técnica ",
+     false, "cantidadImages: "},
+    {"ico_general", "tessaro190x216", ".png", 0.88f, 0.02f, "Descargando iconos Tessaro para Ficha Técnica ",
+     true, "cantidadImages: "},
+    {"ico_general", "veltrano110x125blanco", ".jpg", 0.90f, 0.02f, "Descargando iconos Veltrano para PDF's ",
+     false, "cantidadImages: "},
+    {"ico_general", "veltrano110x125gris", ".jpg", 0.92f, 0.02f, "Descargando iconos Veltrano para PDF's ",
+     false, "cantidadImages: "},
+    {"ico_general", "halvorn110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Halvorn para PDF's ",
+     false, "cantidadImages: "},
+    {"ico_general", "halvorn110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Halvorn para PDF's ",
+     false, "cantidadImages: "},
+    {"ico_general", "tessaro110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Tessaro para PDF's ",
+     true, "cantidadImages: "},
+    {"ico_general", "tessaro110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Tessaro para PDF's ",
+     true, "cantidadImages: "},
+    {"technologies", "tecnologias400x417", ".png", 0.98f, 0.01f, "Descargando imagenes de Tecnologías ",
+     false, "cantidadImages: "},
+    {"technologies", "tecnologias134x116", ".jpg", 0.99f, 0.01f, "Descargando imagenes de Tecnologías ",
+     false, "cantidadImages: "},
 };
 
-const char* const kFolders[] = {"/llantas346x425",        "/llantas220x270",      "/llantas132x162",
-                                "/veltrano190x216",       "/halvorn190x216",      "/veltrano110x125blanco",
-                                "/halvorn110x125blanco",  "/veltrano110x125gris", "/halvorn110x125gris",
-                                "/tecnologias400x417",    "/tecnologias134x116"};
+const char* const kFolders[] = {"/llantas346x425",       "/llantas220x270",      "/llantas132x162",
+                                "/veltrano190x216",      "/halvorn190x216",      "/veltrano110x125blanco",
+                                "/halvorn110x125blanco", "/veltrano110x125gris", "/halvorn110x125gris",
+                                "/tecnologias400x417",   "/tecnologias134x116"};
 const char* const kMexicoFolders[] = {"/tessaro190x216", "/tessaro110x125blanco", "/tessaro110x125gris"};
 } // namespace
 
-void DownloadElements::StartDownloadFiles() { startRoutine(startDownloadFiles()); }
+void DownloadElements::StartDownloadFiles() {
+    startRoutine(startDownloadFiles());
+}
 
 Routine DownloadElements::startDownloadFiles() {
     co_await nextFrame();
@@ -85,7 +99,8 @@ Routine DownloadElements::startDownloadFiles() {
 }
 
 Routine DownloadElements::StartJSON() {
-    auto manifest = HttpClient::instance().get(ContentServers::forCountry(store().pais) + "/web/product/appfiles");
+    auto manifest =
+        HttpClient::instance().get(ContentServers::forCountry(store().pais) + "/web/product/appfiles");
     co_await manifest;
     if (manifest->failed()) {
         Log::error(manifest->error());
@@ -152,15 +167,15 @@ Routine DownloadElements::downloadFiles(std::string) {
 
 Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::string status) {
     const auto target = Files::confined(Folders::storage(), relative);
-    if (!target) co_return;  // refused and logged; the file is skipped
+    if (!target) co_return; // refused and logged; the file is skipped
     auto request = fromPackage ? HttpClient::instance().getPackageFile(Folders::package() + "/" + relative)
                                : HttpClient::instance().get(base_ + addressPath(relative));
-    store().mensaje = status;  // also for a package copy, which completes at once
+    store().mensaje = status; // also for a package copy, which completes at once
     while (!request->isDone()) {
         co_await nextFrame();
         store().mensaje = status;
     }
-    if (request->failed()) co_return;  // nothing written; an earlier file of that name stays
+    if (request->failed()) co_return; // nothing written; an earlier file of that name stays
     const auto bytes = request->bytes();
     if (!Files::writeBytes(*target, bytes)) {
         Log::error("could not write " + relative);
@@ -192,12 +207,13 @@ Routine DownloadElements::fileStage(const Stage& stage) {
     cantidadImages = static_cast<int>(items.count());
     Log::info(stage.countLog + std::to_string(cantidadImages));
     const bool topLevel = *stage.folder == '\0';
-    const bool logged = !topLevel;  // stage 2 logs only what it downloads
+    const bool logged = !topLevel; // stage 2 logs only what it downloads
     for (size_t i = 0; running_ && i < items.count(); ++i) {
         std::string name;
         bool update = false;
         if (!readItem(items[i], name, update)) co_return;
-        const std::string relative = (topLevel ? "" : std::string(stage.folder) + "/") + name + stage.extension;
+        const std::string relative =
+            (topLevel ? "" : std::string(stage.folder) + "/") + name + stage.extension;
         const auto stored = Files::confined(Folders::storage(), relative);
         const auto packaged = Files::confined(Folders::package(), relative);
         if (!stored || !packaged) continue;
@@ -255,7 +271,8 @@ Routine DownloadElements::prepareFolders() {
     for (const char* folder : folders) {
         if (!prepare(folder)) continue;
         co_await nextFrame();
-        if (!Files::createFolder(SaveLoad::path(folder))) Log::error(std::string("could not create ") + folder);
+        if (!Files::createFolder(SaveLoad::path(folder)))
+            Log::error(std::string("could not create ") + folder);
     }
     co_await nextFrame();
 }

@@ -16,8 +16,8 @@ class DownloadElements : public Component {
 public:
     static inline Ref<DownloadElements> _instance;
 
-    Ref<Label> res;               // shows the current product guide's name
-    std::string iva = "country";  // any other value replaces the IVA rates string
+    Ref<Label> res;              // shows the current product guide's name
+    std::string iva = "country"; // any other value replaces the IVA rates string
     std::string jsonString;
     JsonTree itemData;
     int cantidadPDF = 0;
@@ -37,13 +37,13 @@ public:
     // One file stage: its list in the manifest, where its files go, and its share of the bar.
     struct Stage {
         const char* list;
-        const char* folder;  // "" for the top level
+        const char* folder; // "" for the top level
         const char* extension;
-        float start;  // the bar at the stage's start; negative: goes on from where it is
+        float start; // the bar at the stage's start; negative: goes on from where it is
         float share;
         const char* status;
         bool mexicoOnly;
-        const char* countLog;  // the log line's head for the item count, "" for none
+        const char* countLog; // the log line's head for the item count, "" for none
     };
 
 private:

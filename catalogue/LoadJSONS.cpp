@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-
 void LoadJSONS::start() {
     _instance = std::static_pointer_cast<LoadJSONS>(shared_from_this());
     if (!Files::exists(SaveLoad::path("/userIva.gd"))) SaveLoad::SaveIva(kDefaultIva);
@@ -19,8 +18,10 @@ void LoadJSONS::start() {
     SaveLoad::LoadLogin();
     SaveLoad::LoadDatos();
     takeSellerData();
-    if (SaveLoad::boolUserLogin && !Globals::update) segundavez();
-    else mostrarpaises();
+    if (SaveLoad::boolUserLogin && !Globals::update)
+        segundavez();
+    else
+        mostrarpaises();
     if (SaveLoad::boolUserLogin && Globals::update) {
         Globals::update = false;
         startLoadJSON();
@@ -35,17 +36,20 @@ void LoadJSONS::takeSellerData() {
     if (text.empty()) return;
     const auto fields = splitRecord(text, ';');
     std::string* targets[] = {&pais, &nombre_vendedor, &quoting, &email_vendedor};
-    for (size_t i = 0; i < std::min(fields.size(), std::size(targets)); ++i) *targets[i] = fields[i];
+    for (size_t i = 0; i < std::min(fields.size(), std::size(targets)); ++i)
+        *targets[i] = fields[i];
 }
 
 void LoadJSONS::sendOpeningEvent() {
-    Analytics::logEvent("loginUser", {{"country", pais}, {"name", nombre_vendedor}, {"email", email_vendedor}});
+    Analytics::logEvent("loginUser",
+                        {{"country", pais}, {"name", nombre_vendedor}, {"email", email_vendedor}});
 }
 
 void LoadJSONS::update() {
     auto& loading = LoadingBarScript::_instance;
     if (!loading) return;
-    if (loading->slider_progress_bar) loading->slider_progress_bar->setValue(porcentaje == 0.9f ? 1.0f : porcentaje);
+    if (loading->slider_progress_bar)
+        loading->slider_progress_bar->setValue(porcentaje == 0.9f ? 1.0f : porcentaje);
     if (!allJSONS && loading->text_loading) loading->text_loading->text = mensaje;
 }
 
@@ -54,21 +58,28 @@ void LoadJSONS::closeSession() {
     SaveLoad::DeleteDatos();
     if (Files::exists(SaveLoad::path("/userLogin.gd"))) {
         if (!Files::deleteFile(SaveLoad::path("/userLogin.gd"))) Log::error("could not delete /userLogin.gd");
-        if (!Files::deleteStorageFolder(Folders::storage())) Log::error("could not delete the storage folder");
+        if (!Files::deleteStorageFolder(Folders::storage()))
+            Log::error("could not delete the storage folder");
     }
     SaveLoad::boolUserLogin = false;
 }
 
-void LoadJSONS::mostrarlistacompras() { SaveLoad::Load(); }
+void LoadJSONS::mostrarlistacompras() {
+    SaveLoad::Load();
+}
 
 void LoadJSONS::guardarlistacompras(const std::string& item) {
-    if (std::find(SaveLoad::listaCompras.begin(), SaveLoad::listaCompras.end(), item) == SaveLoad::listaCompras.end())
+    if (std::find(SaveLoad::listaCompras.begin(), SaveLoad::listaCompras.end(), item) ==
+        SaveLoad::listaCompras.end())
         SaveLoad::Save(item);
 }
 
 void LoadJSONS::borraritemcompras(const std::string& item) {
-    if (std::find(SaveLoad::listaCompras.begin(), SaveLoad::listaCompras.end(), item) != SaveLoad::listaCompras.end())
+    if (std::find(SaveLoad::listaCompras.begin(), SaveLoad::listaCompras.end(), item) !=
+        SaveLoad::listaCompras.end())
         SaveLoad::DeleteItem(item);
 }
 
-void LoadJSONS::borrarlistacompras() { SaveLoad::Delete(); }
+void LoadJSONS::borrarlistacompras() {
+    SaveLoad::Delete();
+}

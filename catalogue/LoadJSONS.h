@@ -20,20 +20,21 @@ class LoadJSONS : public Component {
 public:
     static inline std::shared_ptr<LoadJSONS> _instance;
 
-    std::string jsonStringDatabook, jsonStringWidths, jsonStringSeries, jsonStringRings, jsonStringTireSelector,
-        jsonStringSegments, jsonStringProducts, jsonStringUTQGS, jsonStringIcons, jsonStringTechnologies,
-        jsonStringCharacteristics, jsonStringBenefits, jsonStringVehicleBrands, jsonStringVehicleModels,
-        jsonStringVehicleVersions, jsonStringParams, jsonStringCountries;
-    JsonTree itemDataDatabook, itemDataWidths, itemDataSeries, itemDataRings, itemDataTireSelector, itemDataSegments,
-        itemDataProducts, itemDataUTQGS, itemDataIcons, itemDataTechnologies, itemDataCharacteristics,
-        itemDataBenefits, itemDataVehicleBrands, itemDataVehicleModels, itemDataVehicleVersions, itemDataParams,
-        itemDataCountries;
+    std::string jsonStringDatabook, jsonStringWidths, jsonStringSeries, jsonStringRings,
+        jsonStringTireSelector, jsonStringSegments, jsonStringProducts, jsonStringUTQGS, jsonStringIcons,
+        jsonStringTechnologies, jsonStringCharacteristics, jsonStringBenefits, jsonStringVehicleBrands,
+        jsonStringVehicleModels, jsonStringVehicleVersions, jsonStringParams, jsonStringCountries;
+    JsonTree itemDataDatabook, itemDataWidths, itemDataSeries, itemDataRings, itemDataTireSelector,
+        itemDataSegments, itemDataProducts, itemDataUTQGS, itemDataIcons, itemDataTechnologies,
+        itemDataCharacteristics, itemDataBenefits, itemDataVehicleBrands, itemDataVehicleModels,
+        itemDataVehicleVersions, itemDataParams, itemDataCountries;
 
     // Selection lists, written only by their builders.
     TextList ddproducto, ddproducto_id, ddproducto_data, ddindice, ddcaracteristica, ddiciv;
     std::string productoacotizar;
-    TextList ddanchod, ddseried, ddringd, ddmesured, ddic_ivd, ddmesuredt, ddic_ivdt, ddancho, ddserie, ddring,
-        ddsegmento, ddmarcaid, ddmarca, ddmodeloid, ddmodelo, ddanio, ddrinauto, ddmedidaauto, ddmesureg, ddcodigog;
+    TextList ddanchod, ddseried, ddringd, ddmesured, ddic_ivd, ddmesuredt, ddic_ivdt, ddancho, ddserie,
+        ddring, ddsegmento, ddmarcaid, ddmarca, ddmodeloid, ddmodelo, ddanio, ddrinauto, ddmedidaauto,
+        ddmesureg, ddcodigog;
     TextList ddparams;
     TextList ddpaises;
 

@@ -13,10 +13,13 @@ namespace {
 constexpr const char* kCountriesFile = "/appcountries.json";
 }
 
-void LoadJSONS::mostrarpaises() { startRoutine(countryList()); }
+void LoadJSONS::mostrarpaises() {
+    startRoutine(countryList());
+}
 
 Routine LoadJSONS::countryList() {
-    auto answer = HttpClient::instance().get(ContentServers::defaultServer() + "/web/downloads/Countries.json");
+    auto answer =
+        HttpClient::instance().get(ContentServers::defaultServer() + "/web/downloads/Countries.json");
     co_await answer;
     if (answer->failed()) {
         const char* sentence = "No hay conexión o hubo un error para descargar el contenido!";
@@ -29,7 +32,8 @@ Routine LoadJSONS::countryList() {
 }
 
 Routine LoadJSONS::ProcessSavejson(std::string countries) {
-    if (!Files::writeText(SaveLoad::path(kCountriesFile), countries)) Log::error("could not save /appcountries.json");
+    if (!Files::writeText(SaveLoad::path(kCountriesFile), countries))
+        Log::error("could not save /appcountries.json");
     co_await nextFrame();
     startRoutine(loadJSONCountries());
 }

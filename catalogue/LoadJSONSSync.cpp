@@ -55,7 +55,8 @@ void LoadJSONS::segundavez() {
 Routine LoadJSONS::startJSON() {
     const auto& datasets = catalogueDatasets();
     std::array<std::shared_ptr<HttpRequest>, kDatasetCount> requests;
-    for (size_t i = 0; i < kDatasetCount; ++i) requests[i] = HttpClient::instance().get(address(datasets[i], pais));
+    for (size_t i = 0; i < kDatasetCount; ++i)
+        requests[i] = HttpClient::instance().get(address(datasets[i], pais));
     porcentaje = 0;
     mensaje = "Abriendo JSONS...";
     for (size_t i = 0; i < kDatasetCount; ++i) {
@@ -134,7 +135,7 @@ Routine LoadJSONS::loadJSON() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
-    if (!complete || !parseAll()) co_return;  // the loading screen stays shown
+    if (!complete || !parseAll()) co_return; // the loading screen stays shown
     porcentaje += 0.1f;
     co_await nextFrame();
     mensaje = "Finalizando...";
@@ -151,7 +152,7 @@ Routine LoadJSONS::loadJSON2() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
-    if (!complete || !parseAll()) co_return;  // the loading screen stays shown
+    if (!complete || !parseAll()) co_return; // the loading screen stays shown
     porcentaje += 0.2f;
     co_await nextFrame();
     allJSONS = true;
@@ -163,6 +164,8 @@ Routine LoadJSONS::loadJSON2() {
 }
 
 void LoadJSONS::startContentDownload() {
-    if (DownloadElements::_instance) DownloadElements::_instance->StartDownloadFiles();
-    else Log::error("no content download on screen " + engine().activeScreen());
+    if (DownloadElements::_instance)
+        DownloadElements::_instance->StartDownloadFiles();
+    else
+        Log::error("no content download on screen " + engine().activeScreen());
 }

@@ -1,6 +1,8 @@
 #include "catalogue/LoadingBarScript.h"
 
-void LoadingBarScript::start() { _instance = this; }
+void LoadingBarScript::start() {
+    _instance = this;
+}
 
 void LoadingBarScript::show() {
     if (bg_loading_screen) bg_loading_screen->setActive(true);

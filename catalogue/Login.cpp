@@ -42,7 +42,8 @@ std::string chosenCountry() {
 
 std::string Login::normalisedCountry(std::string_view name) {
     std::string out;
-    for (char32_t c : utf8::decode(TextCase::lower(name))) out += utf8::encode(withoutAccent(c));
+    for (char32_t c : utf8::decode(TextCase::lower(name)))
+        out += utf8::encode(withoutAccent(c));
     return out;
 }
 

@@ -2,4 +2,6 @@
 
 #include "catalogue/MensajeAdvertencia.h"
 
-void MensajeActualizar::activarmensaje(std::string_view texto, bool) { MensajeAdvertencia::showPopup(mensaje, texto); }
+void MensajeActualizar::activarmensaje(std::string_view texto, bool) {
+    MensajeAdvertencia::showPopup(mensaje, texto);
+}

@@ -9,7 +9,7 @@
 class MensajeActualizar : public Component {
 public:
     static inline Ref<MensajeActualizar> _instance;
-    Template mensaje;  // the prompt template, set by the screen layout
+    Template mensaje; // the prompt template, set by the screen layout
 
     void start() override { _instance = this; }
     // `reescribir` has no effect: both prompts accept the same way.

@@ -4,7 +4,9 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 
-void MensajeAdvertencia::start() { _instance = this; }
+void MensajeAdvertencia::start() {
+    _instance = this;
+}
 
 SceneObject* MensajeAdvertencia::showPopup(const Template& popup, std::string_view texto) {
     SceneObject* holder = engine().findWithTag("mensaje");
@@ -17,9 +19,13 @@ SceneObject* MensajeAdvertencia::showPopup(const Template& popup, std::string_vi
     return &shown;
 }
 
-void MensajeAdvertencia::activarmensaje(std::string_view texto) { showPopup(mensaje, texto); }
+void MensajeAdvertencia::activarmensaje(std::string_view texto) {
+    showPopup(mensaje, texto);
+}
 
 void MensajeAdvertencia::show(std::string_view texto) {
-    if (_instance) _instance->activarmensaje(texto);
-    else Log::error("no warning popup on screen " + engine().activeScreen() + ": " + std::string(texto));
+    if (_instance)
+        _instance->activarmensaje(texto);
+    else
+        Log::error("no warning popup on screen " + engine().activeScreen() + ": " + std::string(texto));
 }

@@ -11,7 +11,7 @@ class SceneObject;
 class MensajeAdvertencia : public Component {
 public:
     static inline Ref<MensajeAdvertencia> _instance;
-    Template mensaje;  // set by the screen layout
+    Template mensaje; // set by the screen layout
 
     void start() override;
     void activarmensaje(std::string_view texto);

@@ -22,8 +22,10 @@ void store(const char* name, const SerializedValue& value) {
 template <class T, class Target>
 void restore(const char* name, SerializedRead<T> (*read)(const std::string&), Target& target) {
     const auto result = read(SaveLoad::path(name));
-    if (result.ok()) target = result.value;
-    else if (result.status == ReadStatus::damaged) Log::error(std::string("damaged device file ") + name);
+    if (result.ok())
+        target = result.value;
+    else if (result.status == ReadStatus::damaged)
+        Log::error(std::string("damaged device file ") + name);
 }
 
 // The delete operations rewrite their file with the empty value, and only when it exists.
@@ -35,23 +37,31 @@ template <class Target, class Empty> void empty(const char* name, Target& target
 
 } // namespace
 
-std::string SaveLoad::path(const char* name) { return Folders::storage() + name; }
+std::string SaveLoad::path(const char* name) {
+    return Folders::storage() + name;
+}
 
 void SaveLoad::SaveLogin() {
     boolUserLogin = true;
     store(kLogin, true);
 }
 
-void SaveLoad::LoadLogin() { restore(kLogin, &Serializer::readBool, boolUserLogin); }
+void SaveLoad::LoadLogin() {
+    restore(kLogin, &Serializer::readBool, boolUserLogin);
+}
 
 void SaveLoad::Save(const std::string& item) {
     listaCompras.push_back(item);
     store(kCart, listaCompras);
 }
 
-void SaveLoad::Load() { restore(kCart, &Serializer::readList, listaCompras); }
+void SaveLoad::Load() {
+    restore(kCart, &Serializer::readList, listaCompras);
+}
 
-void SaveLoad::Delete() { empty(kCart, listaCompras, std::vector<std::string>{}); }
+void SaveLoad::Delete() {
+    empty(kCart, listaCompras, std::vector<std::string>{});
+}
 
 void SaveLoad::DeleteItem(const std::string& item) {
     if (!Files::exists(path(kCart))) return;
@@ -60,21 +70,29 @@ void SaveLoad::DeleteItem(const std::string& item) {
     store(kCart, listaCompras);
 }
 
-void SaveLoad::SaveDatos(const std::string& vpais, const std::string& vnombre_vendedor, const std::string& quoting,
-                         const std::string& vemail) {
+void SaveLoad::SaveDatos(const std::string& vpais, const std::string& vnombre_vendedor,
+                         const std::string& quoting, const std::string& vemail) {
     datos = vpais + ";" + vnombre_vendedor + ";" + quoting + ";" + vemail;
     store(kDatos, *datos);
 }
 
-void SaveLoad::LoadDatos() { restore(kDatos, &Serializer::readText, datos); }
+void SaveLoad::LoadDatos() {
+    restore(kDatos, &Serializer::readText, datos);
+}
 
-void SaveLoad::DeleteDatos() { empty(kDatos, datos, std::string()); }
+void SaveLoad::DeleteDatos() {
+    empty(kDatos, datos, std::string());
+}
 
 void SaveLoad::SaveIva(const std::string& value_iva) {
     iva = value_iva;
     store(kIva, *iva);
 }
 
-void SaveLoad::LoadIva() { restore(kIva, &Serializer::readText, iva); }
+void SaveLoad::LoadIva() {
+    restore(kIva, &Serializer::readText, iva);
+}
 
-void SaveLoad::DeleteIva() { empty(kIva, iva, std::string()); }
+void SaveLoad::DeleteIva() {
+    empty(kIva, iva, std::string());
+}

@@ -8,10 +8,10 @@
 // storage folder and rewritten whole on every change.
 class SaveLoad {
 public:
-    static inline std::vector<std::string> listaCompras;  // "/listaCompras.gd": cart item keys
-    static inline bool boolUserLogin = false;             // "/userLogin.gd"
-    static inline std::optional<std::string> datos;       // "/userDatos.gd": country;name;quoting;e-mail
-    static inline std::optional<std::string> iva;         // "/userIva.gd": seven rates joined by "_"
+    static inline std::vector<std::string> listaCompras; // "/listaCompras.gd": cart item keys
+    static inline bool boolUserLogin = false;            // "/userLogin.gd"
+    static inline std::optional<std::string> datos;      // "/userDatos.gd": country;name;quoting;e-mail
+    static inline std::optional<std::string> iva;        // "/userIva.gd": seven rates joined by "_"
 
     static void SaveLogin();
     static void LoadLogin();
@@ -19,8 +19,8 @@ public:
     static void Load();
     static void Delete();
     static void DeleteItem(const std::string& item);
-    static void SaveDatos(const std::string& vpais, const std::string& vnombre_vendedor, const std::string& quoting,
-                          const std::string& vemail);
+    static void SaveDatos(const std::string& vpais, const std::string& vnombre_vendedor,
+                          const std::string& quoting, const std::string& vemail);
     static void LoadDatos();
     static void DeleteDatos();
     static void SaveIva(const std::string& value_iva);

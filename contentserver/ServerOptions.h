@@ -18,7 +18,7 @@ enum class Fault {
 struct ServerOptions {
     bool hashPassword = false;
     std::string root;
-    int port = -1;  // 0: any free port
+    int port = -1; // 0: any free port
     std::string cert;
     std::string key;
     bool mexico = false;

@@ -52,7 +52,8 @@ int serve(const ServerOptions& options) {
     service.install(server);
     // Port 0 takes any free port; the "listening" line tells which.
     int port = options.port;
-    const bool bound = port == 0 ? (port = server.bind_to_any_port(host)) > 0 : server.bind_to_port(host, port);
+    const bool bound =
+        port == 0 ? (port = server.bind_to_any_port(host)) > 0 : server.bind_to_port(host, port);
     if (!bound) {
         std::cerr << "content-server: cannot listen on " << host << ":" << options.port << "\n";
         return 1;

@@ -14,8 +14,9 @@ namespace Browser {
 namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char wanted, char given) {
+               return std::tolower(static_cast<unsigned char>(given)) == wanted;
+           });
 }
 
 bool webAddress(std::string_view address) {

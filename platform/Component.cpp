@@ -8,8 +8,14 @@ SceneObject& Component::obj() const {
     return *object_;
 }
 
-bool Component::alive() const { return object_ != nullptr && object_->alive(); }
+bool Component::alive() const {
+    return object_ != nullptr && object_->alive();
+}
 
-void Component::startRoutine(Routine routine) { engine().startRoutine(std::move(routine), *this); }
+void Component::startRoutine(Routine routine) {
+    engine().startRoutine(std::move(routine), *this);
+}
 
-void Component::stopAllRoutines() { engine().stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    engine().stopRoutines(*this);
+}

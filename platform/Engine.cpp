@@ -34,17 +34,27 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::exists() { return currentEngine != nullptr; }
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
 // ---- screens -------------------------------------------------------------------------------
 
-void Engine::registerScreen(std::string name, ScreenBuilder builder) { screens_[std::move(name)] = std::move(builder); }
+void Engine::registerScreen(std::string name, ScreenBuilder builder) {
+    screens_[std::move(name)] = std::move(builder);
+}
 
-bool Engine::hasScreen(std::string_view name) const { return screens_.find(name) != screens_.end(); }
+bool Engine::hasScreen(std::string_view name) const {
+    return screens_.find(name) != screens_.end();
+}
 
-void Engine::openFirstScreen(const std::string& name) { buildScreen(name); }
+void Engine::openFirstScreen(const std::string& name) {
+    buildScreen(name);
+}
 
-void Engine::changeScreen(const std::string& name) { pendingScreen_ = name; }
+void Engine::changeScreen(const std::string& name) {
+    pendingScreen_ = name;
+}
 
 std::shared_ptr<ScreenLoad> Engine::loadScreenAsync(const std::string& name) {
     auto load = std::make_shared<ScreenLoad>();
@@ -58,7 +68,9 @@ std::shared_ptr<ScreenLoad> Engine::loadScreenAsync(const std::string& name) {
     return load;
 }
 
-void Engine::keepAcrossScreens(SceneObject& object) { object.setParent(kept_.get()); }
+void Engine::keepAcrossScreens(SceneObject& object) {
+    object.setParent(kept_.get());
+}
 
 void Engine::buildScreen(const std::string& name) {
     auto builder = screens_.find(name);
@@ -84,7 +96,7 @@ void Engine::processScreenChange() {
     for (const auto& load : std::vector(loads_)) {
         if (load->failed_ || load->done_) continue;
         if (load->progress_ < 0.9f) {
-            load->progress_ = 0.9f;  // ready; held until activation is allowed
+            load->progress_ = 0.9f; // ready; held until activation is allowed
         } else if (load->allowed_) {
             load->done_ = true;
             load->progress_ = 1.0f;
@@ -153,7 +165,8 @@ void Engine::destroy(SceneObject* object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->destroyRequested_ = true;
-        for (const auto& c : o->children_) stack.push_back(c.get());
+        for (const auto& c : o->children_)
+            stack.push_back(c.get());
     }
     pendingDestroy_.push_back(object->weak_from_this());
 }
@@ -176,8 +189,10 @@ void Engine::destroyNow(SceneObject& object) {
             Log::error(e.what());
         }
     }
-    for (const auto& c : std::vector(object.children_)) destroyNow(*c);
-    for (const auto& component : object.components_) component->object_ = nullptr;
+    for (const auto& c : std::vector(object.children_))
+        destroyNow(*c);
+    for (const auto& component : object.components_)
+        component->object_ = nullptr;
     object.children_.clear();
     object.detachFromParent();
 }
@@ -193,7 +208,9 @@ SceneObject* Engine::focused() const {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-void Engine::registerComponent(const std::shared_ptr<Component>& component) { pendingStart_.push_back(component); }
+void Engine::registerComponent(const std::shared_ptr<Component>& component) {
+    pendingStart_.push_back(component);
+}
 
 void Engine::step(double realDelta) {
     ++frame_;
@@ -205,7 +222,7 @@ void Engine::step(double realDelta) {
         time_ += realDelta;
     }
     input_.beginFrame();
-    HttpClient::instance().poll();  // web requests advance once per frame
+    HttpClient::instance().poll(); // web requests advance once per frame
     runStartSteps();
     runUpdates();
     runInput();
@@ -251,7 +268,8 @@ namespace {
 void collectRunnable(const SceneObject& object, std::vector<std::shared_ptr<Component>>& out) {
     for (const auto& c : object.children()) {
         if (!c->alive() || !c->activeSelf()) continue;
-        for (const auto& component : c->components()) out.push_back(component);
+        for (const auto& component : c->components())
+            out.push_back(component);
         collectRunnable(*c, out);
     }
 }
@@ -270,7 +288,8 @@ void Engine::runUpdates() {
 void Engine::runInput() {
     auto handlers = std::move(queuedInput_);
     queuedInput_.clear();
-    for (auto& handler : handlers) guarded(handler);
+    for (auto& handler : handlers)
+        guarded(handler);
 }
 
 void Engine::runLayouts(SceneObject& object) {

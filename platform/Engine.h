@@ -147,4 +147,6 @@ private:
     bool inEndOfFrame_ = false;
 };
 
-inline Engine& engine() { return Engine::current(); }
+inline Engine& engine() {
+    return Engine::current();
+}

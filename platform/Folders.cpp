@@ -9,17 +9,24 @@ namespace fs = std::filesystem;
 
 namespace Folders {
 namespace {
-std::string home() { return Settings::get("HOME", "/tmp"); }
+std::string home() {
+    return Settings::get("HOME", "/tmp");
+}
 
 std::string trimmed(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     return path;
 }
 } // namespace
 
-std::string storage() { return trimmed(Settings::get("RODAVIA_STORAGE", home() + "/.local/state/rodavia/storage")); }
+std::string storage() {
+    return trimmed(Settings::get("RODAVIA_STORAGE", home() + "/.local/state/rodavia/storage"));
+}
 
-std::string data() { return trimmed(Settings::get("RODAVIA_DATA", home() + "/.local/share/rodavia")); }
+std::string data() {
+    return trimmed(Settings::get("RODAVIA_DATA", home() + "/.local/share/rodavia"));
+}
 
 std::string package() {
     const std::string set = Settings::get("RODAVIA_PACKAGE");

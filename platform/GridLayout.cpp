@@ -11,8 +11,8 @@ void GridLayout::arrange() {
         c->anchor = {0, 1};
         c->pivot = {0, 1};
         c->size = cellSize;
-        c->position = {paddingLeft + column * (cellSize.x + spacing.x), -(paddingTop + row * (cellSize.y + spacing.y)),
-                       c->position.z};
+        c->position = {paddingLeft + column * (cellSize.x + spacing.x),
+                       -(paddingTop + row * (cellSize.y + spacing.y)), c->position.z};
         ++index;
     }
 }

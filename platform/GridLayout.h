@@ -8,6 +8,6 @@ public:
     Vec2 cellSize{100, 100};
     Vec2 spacing;
     float paddingLeft = 0, paddingTop = 0;
-    int columns = 1;  // fixed column count
+    int columns = 1; // fixed column count
     void arrange() override;
 };

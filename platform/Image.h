@@ -12,5 +12,5 @@ public:
     Color color = Color::white();
     Shape shape = Shape::Rectangle;
     bool preserveAspect = false;
-    bool raycastTarget = true;  // whether it catches touches
+    bool raycastTarget = true; // whether it catches touches
 };

@@ -7,7 +7,8 @@ void InputField::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     const auto listeners = onValueChanged;
-    for (const auto& listener : listeners) listener(text_);
+    for (const auto& listener : listeners)
+        listener(text_);
 }
 
 bool InputField::accepts(char32_t c, const std::string& current) const {
@@ -38,19 +39,22 @@ void InputField::backspace() {
     if (chars.empty()) return;
     chars.pop_back();
     std::string next;
-    for (char32_t c : chars) next += utf8::encode(c);
+    for (char32_t c : chars)
+        next += utf8::encode(c);
     setText(std::move(next));
 }
 
 void InputField::endEdit() {
     const auto listeners = onEndEdit;
-    for (const auto& listener : listeners) listener(text_);
+    for (const auto& listener : listeners)
+        listener(text_);
 }
 
 std::string InputField::shownText() const {
     if (contentType != ContentType::Password) return text_;
     std::string dots;
-    for (size_t i = 0; i < utf8::length(text_); ++i) dots += "\u2022";
+    for (size_t i = 0; i < utf8::length(text_); ++i)
+        dots += "\u2022";
     return dots;
 }
 

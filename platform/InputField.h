@@ -13,7 +13,7 @@ public:
 
     ContentType contentType = ContentType::Standard;
     std::string placeholder;
-    int characterLimit = 0;  // 0: no limit
+    int characterLimit = 0; // 0: no limit
     bool interactable = true;
     std::vector<std::function<void(const std::string&)>> onValueChanged;
     std::vector<std::function<void(const std::string&)>> onEndEdit;

@@ -9,7 +9,9 @@
 namespace Log {
 namespace {
 Capture* activeCapture = nullptr;
-bool quiet() { return Settings::get("RODAVIA_LOG_QUIET") == "1"; }
+bool quiet() {
+    return Settings::get("RODAVIA_LOG_QUIET") == "1";
+}
 } // namespace
 
 void write(std::string_view line) {
@@ -22,11 +24,17 @@ void write(std::string_view line) {
     }
 }
 
-void info(std::string_view line) { write(line); }
+void info(std::string_view line) {
+    write(line);
+}
 
-void error(std::string_view text) { write("ERROR: " + std::string(text)); }
+void error(std::string_view text) {
+    write("ERROR: " + std::string(text));
+}
 
-Capture::Capture() { activeCapture = this; }
+Capture::Capture() {
+    activeCapture = this;
+}
 Capture::~Capture() {
     if (activeCapture == this) activeCapture = nullptr;
 }

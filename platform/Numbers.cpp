@@ -6,8 +6,10 @@
 namespace Numbers {
 namespace {
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     return text;
 }
@@ -35,16 +37,25 @@ std::string formatGeneral(float value) {
     if (ec != std::errc()) return "0";
     std::string text(buf, end);
     if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";
     return text;
 }
 
-std::optional<float> parseFloat(std::string_view text) { return parse<float>(text); }
-std::optional<double> parseDouble(std::string_view text) { return parse<double>(text); }
-std::optional<long long> parseInt(std::string_view text) { return parse<long long>(text); }
+std::optional<float> parseFloat(std::string_view text) {
+    return parse<float>(text);
+}
+std::optional<double> parseDouble(std::string_view text) {
+    return parse<double>(text);
+}
+std::optional<long long> parseInt(std::string_view text) {
+    return parse<long long>(text);
+}
 
-float roundHalfEven(float value) { return std::nearbyint(value); }
+float roundHalfEven(float value) {
+    return std::nearbyint(value);
+}
 } // namespace Numbers

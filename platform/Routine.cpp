@@ -29,12 +29,14 @@ Routine::~Routine() {
 }
 
 // The child runs as a routine of its own under the same owner; the caller waits for it.
-Routine::Awaiter Routine::operator co_await() && { return Awaiter{release()}; }
+Routine::Awaiter Routine::operator co_await() && {
+    return Awaiter{release()};
+}
 
 bool Routine::Awaiter::await_suspend(Handle caller) {
     auto finished = engine().startChildRoutine(child, caller);
     child = {};
-    if (*finished) return false;  // the child ended without waiting: go straight on
+    if (*finished) return false; // the child ended without waiting: go straight on
     caller.promise().wait = {Phase::Routines, [finished] { return *finished; }};
     return true;
 }

@@ -86,7 +86,7 @@ template <class Op> struct OperationAwaiter {
 };
 
 template <class Op>
-    requires std::is_base_of_v<AsyncOperation, Op>
-OperationAwaiter<Op> operator co_await(const std::shared_ptr<Op>& operation) {
+requires std::is_base_of_v<AsyncOperation, Op> OperationAwaiter<Op>
+operator co_await(const std::shared_ptr<Op>& operation) {
     return {operation};
 }

@@ -14,7 +14,9 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
-void SceneObject::setActive(bool active) { active_ = active; }
+void SceneObject::setActive(bool active) {
+    active_ = active;
+}
 
 SceneObject* SceneObject::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -39,7 +41,8 @@ SceneObject& SceneObject::addChild(std::string childName) {
 void SceneObject::detachFromParent() {
     if (parent_ == nullptr) return;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
     if (it != siblings.end()) siblings.erase(it);
     parent_ = nullptr;
 }

@@ -24,7 +24,7 @@ public:
     std::string tag;
     Vec3 position;
     Vec2 size;
-    Vec3 rotation;  // degrees around each axis
+    Vec3 rotation; // degrees around each axis
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec3 scale{1, 1, 1};
@@ -89,7 +89,8 @@ private:
     template <class T> void collect(std::vector<T*>& found, bool includeInactive) const {
         if (!alive() || (!includeInactive && !activeSelf())) return;
         if (auto* own = get<T>()) found.push_back(own);
-        for (const auto& c : children_) c->collect<T>(found, includeInactive);
+        for (const auto& c : children_)
+            c->collect<T>(found, includeInactive);
     }
     void attach(std::shared_ptr<Component> component);
     void detachFromParent();

@@ -20,7 +20,8 @@
 namespace {
 std::string join(const std::vector<std::string>& parts, const char* separator = " | ") {
     std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
+    for (size_t i = 0; i < parts.size(); ++i)
+        out += (i ? separator : "") + parts[i];
     return out;
 }
 
@@ -67,12 +68,14 @@ void ScriptDriver::frame() {
 }
 
 void ScriptDriver::frames(int count) {
-    for (int i = 0; i < count && !engine_.quitRequested(); ++i) frame();
+    for (int i = 0; i < count && !engine_.quitRequested(); ++i)
+        frame();
 }
 
 void ScriptDriver::wait(double engineSeconds) {
     const double until = engine_.time() + engineSeconds;
-    while (engine_.time() < until - 1e-9 && !engine_.quitRequested()) frame();
+    while (engine_.time() < until - 1e-9 && !engine_.quitRequested())
+        frame();
 }
 
 bool ScriptDriver::until(const std::function<bool()>& condition, double realSeconds) {
@@ -125,9 +128,12 @@ bool ScriptDriver::tap(const std::string& name) {
         PointerEvent event;
         const Rect r = object->worldRect();
         event.position = {r.x + r.width / 2, r.y + r.height / 2};
-        for (const auto& c : std::vector(object->components())) c->onPointerDown(event);
-        for (const auto& c : std::vector(object->components())) c->onPointerUp(event);
-        for (const auto& c : std::vector(object->components())) c->onPointerClick(event);
+        for (const auto& c : std::vector(object->components()))
+            c->onPointerDown(event);
+        for (const auto& c : std::vector(object->components()))
+            c->onPointerUp(event);
+        for (const auto& c : std::vector(object->components()))
+            c->onPointerClick(event);
     });
     frame();
     return true;
@@ -151,7 +157,8 @@ bool ScriptDriver::type(const std::string& name, const std::string& typed) {
 bool ScriptDriver::chooseIndex(const std::string& name, int index) {
     SceneObject* target = engine_.find(name);
     auto* dropdown = target ? target->getInChildren<Dropdown>() : nullptr;
-    if (dropdown == nullptr || index < 0 || index >= static_cast<int>(dropdown->options().size())) return false;
+    if (dropdown == nullptr || index < 0 || index >= static_cast<int>(dropdown->options().size()))
+        return false;
     Ref<Dropdown> ref(dropdown);
     engine_.queueInput([ref, index] {
         if (ref) ref->setValue(index);
@@ -207,9 +214,12 @@ std::vector<std::string> ScriptDriver::tree(const std::string& name) const {
         if (!o.tag.empty()) line += " #" + o.tag;
         const std::string k = kinds(o);
         if (!k.empty()) line += " [" + k + "]";
-        if (auto* label = o.get<Label>()) line += " \"" + label->text + "\"";
-        else if (auto* field = o.get<InputField>()) line += " \"" + field->shownText() + "\"";
-        else if (auto* dropdown = o.get<Dropdown>()) line += " \"" + dropdown->captionText() + "\"";
+        if (auto* label = o.get<Label>())
+            line += " \"" + label->text + "\"";
+        else if (auto* field = o.get<InputField>())
+            line += " \"" + field->shownText() + "\"";
+        else if (auto* dropdown = o.get<Dropdown>())
+            line += " \"" + dropdown->captionText() + "\"";
         if (!o.activeSelf()) line += " (inactive)";
         lines.push_back(line);
         if (!o.activeSelf()) return;
@@ -227,7 +237,8 @@ std::vector<std::string> ScriptDriver::tree(const std::string& name) const {
 
 ScriptDriver::Result ScriptDriver::execute(const std::string& rawLine) {
     std::string line = rawLine;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
     auto [command, rest] = head(line);
     Result result;
     auto ok = [&](std::string text = "ok") { result.lines.push_back(std::move(text)); };
@@ -277,7 +288,7 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& rawLine) {
     } else if (command == "choose-index") {
         auto [name, index] = head(rest);
         const auto i = Numbers::parseInt(index);
-        if (needObject(name)) i && chooseIndex(name, static_cast<int>(*i)) ? ok() : fail("no option " + index);
+        if (needObject(name)) i&& chooseIndex(name, static_cast<int>(*i)) ? ok() : fail("no option " + index);
     } else if (command == "key") {
         if (rest.empty()) return fail("key takes a key name"), result;
         key(rest);
@@ -289,18 +300,24 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& rawLine) {
     } else if (command == "value") {
         if (!needObject(rest)) return result;
         SceneObject* target = engine_.find(rest);
-        if (auto* d = target->getInChildren<Dropdown>()) ok(std::to_string(d->value()));
-        else if (auto* s = target->getInChildren<Slider>()) ok(Numbers::formatGeneral(s->value()));
-        else if (auto* t = target->getInChildren<Toggle>()) ok(t->isOn() ? "true" : "false");
-        else fail(rest + " has no value");
+        if (auto* d = target->getInChildren<Dropdown>())
+            ok(std::to_string(d->value()));
+        else if (auto* s = target->getInChildren<Slider>())
+            ok(Numbers::formatGeneral(s->value()));
+        else if (auto* t = target->getInChildren<Toggle>())
+            ok(t->isOn() ? "true" : "false");
+        else
+            fail(rest + " has no value");
     } else if (command == "popups") {
         ok(join(popups()));
     } else if (command == "tree") {
         if (!rest.empty() && !needObject(rest)) return result;
         result.lines = tree(rest);
     } else if (command == "shot") {
-        if (!shot) fail("no renderer");
-        else shot(rest) ? ok() : fail("cannot write " + rest);
+        if (!shot)
+            fail("no renderer");
+        else
+            shot(rest) ? ok() : fail("cannot write " + rest);
     } else {
         fail("unknown command " + command);
     }
@@ -313,7 +330,8 @@ int ScriptDriver::run(std::istream& in, std::ostream& out) {
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         const Result result = execute(line);
-        for (const auto& l : result.lines) out << l << '\n';
+        for (const auto& l : result.lines)
+            out << l << '\n';
         out.flush();
         allOk = allOk && result.ok;
         if (engine_.quitRequested()) break;

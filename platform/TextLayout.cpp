@@ -23,7 +23,8 @@ public:
         auto& slot = faces_[bold ? 1 : 0];
         if (!slot.has_value()) {
             FT_Face f = nullptr;
-            if (library_ == nullptr || FT_New_Face(library_, TextLayout::fontFile(bold).c_str(), 0, &f) != 0) {
+            if (library_ == nullptr ||
+                FT_New_Face(library_, TextLayout::fontFile(bold).c_str(), 0, &f) != 0) {
                 Log::error("font not found: " + TextLayout::fontFile(bold));
                 f = nullptr;
             }
@@ -44,7 +45,8 @@ public:
     std::pair<float, float> metrics(bool bold, int size) {
         if (FT_Face f = select(bold, size)) {
             const float scale = static_cast<float>(size) / static_cast<float>(f->units_per_EM);
-            return {std::ceil(static_cast<float>(f->height) * scale), static_cast<float>(f->ascender) * scale};
+            return {std::ceil(static_cast<float>(f->height) * scale),
+                    static_cast<float>(f->ascender) * scale};
         }
         return {std::ceil(1.2f * static_cast<float>(size)), 0.9f * static_cast<float>(size)};
     }
@@ -136,8 +138,10 @@ std::vector<Piece> split(std::string_view text, bool bold, bool richText) {
                     if (!colors.empty()) colors.pop_back();
                 } else if (tag.starts_with("color=")) {
                     std::string_view value = tag.substr(6);
-                    while (!value.empty() && (value.front() == '\'' || value.front() == '"')) value.remove_prefix(1);
-                    while (!value.empty() && (value.back() == '\'' || value.back() == '"')) value.remove_suffix(1);
+                    while (!value.empty() && (value.front() == '\'' || value.front() == '"'))
+                        value.remove_prefix(1);
+                    while (!value.empty() && (value.back() == '\'' || value.back() == '"'))
+                        value.remove_suffix(1);
                     if (!value.empty() && value.front() == '#') value.remove_prefix(1);
                     Color parsed;
                     if (parseHex(value, parsed)) {
@@ -179,7 +183,8 @@ std::string TextLayout::fontFile(bool bold) {
 
 float TextLayout::measure(std::string_view text, int fontSize, bool bold) {
     float width = 0;
-    for (char32_t c : utf8::decode(text)) width += Fonts::get().advance(bold, fontSize, c);
+    for (char32_t c : utf8::decode(text))
+        width += Fonts::get().advance(bold, fontSize, c);
     return width;
 }
 
@@ -202,7 +207,7 @@ TextLayout TextLayout::layout(std::string_view text, int fontSize, bool bold, fl
         TextLine& line = result.lines.back();
         const bool blank = piece.text == " ";
         if (width > 0 && line.width + w > width && !line.runs.empty()) {
-            if (blank) continue;  // a blank never starts a wrapped line
+            if (blank) continue; // a blank never starts a wrapped line
             result.lines.emplace_back();
         }
         place(piece, w);

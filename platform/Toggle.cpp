@@ -4,5 +4,6 @@ void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     const auto listeners = onValueChanged;
-    for (const auto& listener : listeners) listener(on);
+    for (const auto& listener : listeners)
+        listener(on);
 }

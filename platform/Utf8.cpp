@@ -7,7 +7,11 @@ std::vector<char32_t> decode(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        const int extra = lead < 0x80         ? 0
+                          : (lead >> 5) == 6  ? 1
+                          : (lead >> 4) == 14 ? 2
+                          : (lead >> 3) == 30 ? 3
+                                              : -1;
         char32_t c = extra <= 0 ? lead : (lead & (0x3F >> extra));
         bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
         for (int k = 1; ok && k <= extra; ++k) {
@@ -46,5 +50,7 @@ std::string encode(char32_t c) {
     return s;
 }
 
-size_t length(std::string_view text) { return decode(text).size(); }
+size_t length(std::string_view text) {
+    return decode(text).size();
+}
 } // namespace utf8

@@ -108,7 +108,7 @@ int Window::run(Engine& engine) {
         int winW = 0, winH = 0;
         SDL_GetWindowSize(s.window, &winW, &winH);
         s.viewport = letterbox(outW, outH);
-        DeviceScreen::setSize({outW, outH});  // the screen size the app reads is the window's
+        DeviceScreen::setSize({outW, outH}); // the screen size the app reads is the window's
         const SDL_Rect inWindow = letterbox(winW, winH);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

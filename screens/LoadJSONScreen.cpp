@@ -6,8 +6,8 @@
 #include "catalogue/Login.h"
 #include "platform/Dropdown.h"
 #include "platform/InputField.h"
-#include "screens/ScreenParts.h"
 #include "screens/ScreenLayouts.h"
+#include "screens/ScreenParts.h"
 
 using namespace ScreenParts;
 
@@ -16,7 +16,8 @@ void buildLoadJSONScreen(SceneObject& root) {
     text(root, "txt_titulo", "RODAVIA", {0, 400}, {600, 110}, 72, Color::white()).bold = true;
     text(root, "txt_subtitulo", "Catálogo y cotizador", {0, 320}, {600, 50}, 28, kYellow);
 
-    SceneObject& form = box(root, "Formulario", {0, -20}, {560, 520}, Color::white(), Image::Shape::RoundedRectangle);
+    SceneObject& form =
+        box(root, "Formulario", {0, -20}, {560, 520}, Color::white(), Image::Shape::RoundedRectangle);
     text(form, "txt_pais", "País", {-200, 205}, {120, 36}, 22, kNavy, Label::Align::Left);
     SceneObject& countries = place(form, "DropDown_paises", {0, 150}, {480, 70});
     auto& countryControl = countries.add<Dropdown>();
@@ -31,7 +32,8 @@ void buildLoadJSONScreen(SceneObject& root) {
     auto& password = place(form, "InputField_password", {0, -90}, {480, 70}).add<InputField>();
     password.contentType = InputField::ContentType::Password;
     password.placeholder = "Contraseña";
-    auto& logear = button(form, "btn_logear", "Ingresar", {0, -195}, {480, 76}, kYellow, nullptr, Color::black());
+    auto& logear =
+        button(form, "btn_logear", "Ingresar", {0, -195}, {480, 76}, kYellow, nullptr, Color::black());
     auto& login = form.add<Login>();
     login.email = &email;
     login.password = &password;

@@ -15,9 +15,12 @@ SceneObject& place(SceneObject& parent, std::string name, Vec2 position, Vec2 si
     return o;
 }
 
-SceneObject& fill(SceneObject& parent, std::string name) { return place(parent, std::move(name), {0, 0}, parent.size); }
+SceneObject& fill(SceneObject& parent, std::string name) {
+    return place(parent, std::move(name), {0, 0}, parent.size);
+}
 
-SceneObject& box(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color color, Image::Shape shape) {
+SceneObject& box(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
+                 Image::Shape shape) {
     SceneObject& o = place(parent, std::move(name), position, size);
     auto& image = o.add<Image>();
     image.color = color;
@@ -25,8 +28,8 @@ SceneObject& box(SceneObject& parent, std::string name, Vec2 position, Vec2 size
     return o;
 }
 
-Label& text(SceneObject& parent, std::string name, std::string content, Vec2 position, Vec2 size, int fontSize,
-            Color color, Label::Align align) {
+Label& text(SceneObject& parent, std::string name, std::string content, Vec2 position, Vec2 size,
+            int fontSize, Color color, Label::Align align) {
     auto& label = place(parent, std::move(name), position, size).add<Label>();
     label.text = std::move(content);
     label.fontSize = fontSize;
@@ -35,8 +38,8 @@ Label& text(SceneObject& parent, std::string name, std::string content, Vec2 pos
     return label;
 }
 
-Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size, Color color,
-               std::function<void()> onClick, Color captionColor) {
+Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size,
+               Color color, std::function<void()> onClick, Color captionColor) {
     SceneObject& o = box(parent, std::move(name), position, size, color, Image::Shape::RoundedRectangle);
     auto& b = o.add<Button>();
     if (onClick) b.addListener(std::move(onClick));
@@ -49,7 +52,8 @@ namespace {
 SceneObject& popupPanel(SceneObject& root) {
     root.size = {kCanvasWidth, kCanvasHeight};
     root.add<Image>().color = {0, 0, 0, 150};
-    SceneObject& panel = box(root, "Panel", {0, 0}, {540, 360}, Color::white(), Image::Shape::RoundedRectangle);
+    SceneObject& panel =
+        box(root, "Panel", {0, 0}, {540, 360}, Color::white(), Image::Shape::RoundedRectangle);
     auto& sentence = text(panel, "txt_mensaje", "", {0, 50}, {480, 200}, 28, kNavy);
     sentence.wrap = true;
     return panel;

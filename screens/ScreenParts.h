@@ -28,11 +28,11 @@ SceneObject& place(SceneObject& parent, std::string name, Vec2 position, Vec2 si
 SceneObject& fill(SceneObject& parent, std::string name);
 SceneObject& box(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
                  Image::Shape shape = Image::Shape::Rectangle);
-Label& text(SceneObject& parent, std::string name, std::string content, Vec2 position, Vec2 size, int fontSize,
-            Color color = Color::black(), Label::Align align = Label::Align::Center);
+Label& text(SceneObject& parent, std::string name, std::string content, Vec2 position, Vec2 size,
+            int fontSize, Color color = Color::black(), Label::Align align = Label::Align::Center);
 // A coloured button with a centred caption; `onClick` runs when it is tapped.
-Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size, Color color,
-               std::function<void()> onClick, Color captionColor = Color::white());
+Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size,
+               Color color, std::function<void()> onClick, Color captionColor = Color::white());
 
 // Binds a handler of a component for a button: runs while the component exists.
 template <class C> std::function<void()> bind(C& component, void (C::*handler)()) {

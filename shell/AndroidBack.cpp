@@ -1,9 +1,9 @@
 #include "shell/AndroidBack.h"
 
 #include "catalogue/LoadingBarScript.h"
+#include "platform/AssetCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/AssetCache.h"
 #include "shell/MensajeSalir.h"
 
 namespace {

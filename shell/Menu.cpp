@@ -3,9 +3,9 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
 #include "platform/Analytics.h"
+#include "platform/AssetCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/AssetCache.h"
 #include "shell/CurrentStore.h"
 
 #include <algorithm>

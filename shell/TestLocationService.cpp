@@ -1,8 +1,8 @@
 #include "shell/TestLocationService.h"
 
 #include "platform/Engine.h"
-#include "platform/Numbers.h"
 #include "platform/LocationService.h"
+#include "platform/Numbers.h"
 
 void TestLocationService::start() {
     // The read-out lives for the whole process: a screen opened again brings no second one.

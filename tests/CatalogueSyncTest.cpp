@@ -51,7 +51,8 @@ struct SyncFixture {
     }
     static std::string datasetText(const std::string& name) {
         if (name == "appparams") return R"([{"description":"AUTOMOVIL-POSITIVE-D","quantity":"3"}])";
-        if (name == "appproducts") return R"([{"id":1,"brand_id":1,"design":"RODADA","picture":"rodada.png"}])";
+        if (name == "appproducts")
+            return R"([{"id":1,"brand_id":1,"design":"RODADA","picture":"rodada.png"}])";
         return "{}";
     }
     static constexpr const char* kManifest = R"({"files":[{"name":"guia.pdf","update":"0"}],
@@ -121,8 +122,10 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
     EXPECT_EQ(withCountry, (std::vector<std::string>{"/web/product/appdatabook?country=peru",
                                                      "/web/tire-selector/apptireselector?country=peru"}));
     // The sixteen files, the manifest copy, and the content from package or server.
-    for (const auto& dataset : catalogueDatasets()) EXPECT_TRUE(Files::exists(app.file(dataset.file()))) << dataset.name;
-    EXPECT_EQ(Files::readText(app.file("/appdatabook.json")).value_or(""), R"({"1":[{"width":"205","price":"118.40"}]})");
+    for (const auto& dataset : catalogueDatasets())
+        EXPECT_TRUE(Files::exists(app.file(dataset.file()))) << dataset.name;
+    EXPECT_EQ(Files::readText(app.file("/appdatabook.json")).value_or(""),
+              R"({"1":[{"width":"205","price":"118.40"}]})");
     EXPECT_TRUE(Files::exists(app.file("/archivosJSON.json")));
     EXPECT_EQ(Files::readText(app.file("/guia.pdf")).value_or(""), "%PDF guia");
     EXPECT_EQ(Files::readText(app.file("/rodada.jpg")).value_or(""), "server picture");
@@ -136,7 +139,8 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
 
     // Progress checkpoints, as the same single-precision sums give them.
     float afterDownloads = 0;
-    for (int i = 0; i < 7; ++i) afterDownloads += 0.02f;
+    for (int i = 0; i < 7; ++i)
+        afterDownloads += 0.02f;
     afterDownloads += 0.06f;
     afterDownloads += 0.05f;
     const float afterSaves = afterDownloads + 0.1f + 0.1f + 0.05f;
@@ -147,12 +151,14 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
     EXPECT_TRUE(progress.saw(afterParse));
     EXPECT_TRUE(progress.saw(0.05f));
     EXPECT_TRUE(progress.saw(0.8f));
-    for (const char* text : {"Abriendo JSONS...", "Guardando JSONS en el movil...", "Leyendo JSONS en el movil...",
-                             "Descargando guías de productos 1/1", "Descargando 360 'RODADA SPORT' (1/1 - 30/30)",
-                             "Descargando iconos Halvorn para PDF's 1/1"})
+    for (const char* text :
+         {"Abriendo JSONS...", "Guardando JSONS en el movil...", "Leyendo JSONS en el movil...",
+          "Descargando guías de productos 1/1", "Descargando 360 'RODADA SPORT' (1/1 - 30/30)",
+          "Descargando iconos Halvorn para PDF's 1/1"})
         EXPECT_TRUE(progress.saw(std::string(text))) << text;
     // Nothing the package holds was fetched from the server.
-    for (const auto& r : server.requests()) EXPECT_EQ(r.path.find("rodada_sport"), std::string::npos) << r.path;
+    for (const auto& r : server.requests())
+        EXPECT_EQ(r.path.find("rodada_sport"), std::string::npos) << r.path;
 }
 
 TEST_F(CatalogueSync, MexicoUsesTheMexicoServerWithoutSuffixesAndFillsTheTessaroFolders) {
@@ -166,7 +172,8 @@ TEST_F(CatalogueSync, MexicoUsesTheMexicoServerWithoutSuffixesAndFillsTheTessaro
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     const auto requests = datasetRequests(mexico);
     ASSERT_EQ(requests.size(), 16u);
-    for (const auto& r : requests) EXPECT_EQ(r.query, "") << r.path;
+    for (const auto& r : requests)
+        EXPECT_EQ(r.query, "") << r.path;
     EXPECT_TRUE(datasetRequests(countries).empty());
     EXPECT_TRUE(Files::exists(app.file("/tessaro190x216/lluvia.png")));
     EXPECT_TRUE(Files::exists(app.file("/tessaro110x125gris/lluvia.jpg")));
@@ -208,14 +215,16 @@ TEST_F(CatalogueSync, LoggedInStartReadsTheDeviceAndResumesTheContentWhenTheMani
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     EXPECT_TRUE(datasetRequests(server).empty());
     std::vector<std::string> paths;
-    for (const auto& r : server.requests()) paths.push_back(r.path);
+    for (const auto& r : server.requests())
+        paths.push_back(r.path);
     EXPECT_EQ(paths.front(), "/web/product/appfiles");
     EXPECT_TRUE(Files::exists(app.file("/archivosJSON.json")));
     EXPECT_TRUE(Files::exists(app.file("/guia.pdf")));
 }
 
 TEST_F(CatalogueSync, ManifestNamesThatLeaveTheStorageFolderAreRefused) {
-    SyncFixture fixture(app.folder, R"({"files":[{"name":"../fuera.pdf","update":"1"},{"name":"guia.pdf","update":"0"}],
+    SyncFixture fixture(app.folder,
+                        R"({"files":[{"name":"../fuera.pdf","update":"1"},{"name":"guia.pdf","update":"0"}],
         "images":[{"name":"/etc/rodada.jpg","update":"1"},{"name":"a\\b.jpg","update":"1"}],
         "folders":[{"name":"..","update":"1"}],"ico_general":[],"technologies":[]})");
     SyncFixture::write(fixture.root / "fuera.pdf", "outside");

@@ -1,9 +1,9 @@
 #include "catalogue/LoadJSONS.h"
+#include "platform/DeviceScreen.h"
 #include "platform/Label.h"
+#include "platform/LocationService.h"
 #include "platform/Log.h"
 #include "screens/ScreenParts.h"
-#include "platform/DeviceScreen.h"
-#include "platform/LocationService.h"
 #include "shell/TestLocationService.h"
 #include "support/TestApp.h"
 

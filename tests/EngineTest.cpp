@@ -1,5 +1,5 @@
-#include "platform/Dropdown.h"
 #include "platform/Engine.h"
+#include "platform/Dropdown.h"
 #include "platform/Ref.h"
 
 #include <gtest/gtest.h>
@@ -79,15 +79,17 @@ TEST_F(EngineTest, InactiveObjectsStartWhenFirstActivated) {
 TEST_F(EngineTest, RoutineRunsAtOnceToItsFirstWaitAndThenByEachWaitKind) {
     engine_.registerScreen("Test", [](SceneObject& root) { root.addChild("s").add<Stepper>(); });
     engine_.openFirstScreen("Test");
-    engine_.step();  // frame 1
+    engine_.step(); // frame 1
     auto* stepper = engine_.findComponent<Stepper>();
     stepper->startRoutine(stepper->waits());
     EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
-    engine_.step();  // frame 2: next frame
+    engine_.step(); // frame 2: next frame
     EXPECT_EQ(events.back(), "next frame 2");
-    while (engine_.time() < 2.5) engine_.step();
+    while (engine_.time() < 2.5)
+        engine_.step();
     // One second after frame 2 (t = 2/60) is frame 62; the end-of-frame wait ends in the same frame.
-    EXPECT_EQ(events, (std::vector<std::string>{"begin", "next frame 2", "one second 62", "end of frame 62"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"begin", "next frame 2", "one second 62", "end of frame 62"}));
     EXPECT_EQ(engine_.runningRoutines(), 0u);
 }
 
@@ -97,7 +99,8 @@ TEST_F(EngineTest, AwaitedRoutineResumesItsCallerWhenDone) {
     engine_.step();
     auto* stepper = engine_.findComponent<Stepper>();
     stepper->startRoutine(stepper->nested());
-    while (engine_.time() < 3) engine_.step();
+    while (engine_.time() < 3)
+        engine_.step();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events.back(), "after child");
 }
@@ -111,11 +114,12 @@ TEST_F(EngineTest, DestroyingTheOwnerStopsItsRoutinesAndEmptiesReferences) {
     Ref<SceneObject> objectRef(&stepper->obj());
     stepper->startRoutine(stepper->waits());
     engine_.destroy(&stepper->obj());
-    EXPECT_FALSE(ref);  // empty as soon as the destroy is asked for
+    EXPECT_FALSE(ref); // empty as soon as the destroy is asked for
     EXPECT_FALSE(objectRef);
     EXPECT_EQ(engine_.find("s"), nullptr);
-    engine_.destroy(objectRef.get());  // harmless twice
-    for (int i = 0; i < 120; ++i) engine_.step();
+    engine_.destroy(objectRef.get()); // harmless twice
+    for (int i = 0; i < 120; ++i)
+        engine_.step();
     EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
     EXPECT_THROW(ref->waits(), std::logic_error);
 }
@@ -138,7 +142,12 @@ TEST_F(EngineTest, DropdownRaisesItsEventOnlyWhenTheValueChanges) {
         {"same value raises nothing", [&] { dropdown->setValue(2); }, 2, {2}},
         {"clearing sets 0 silently", [&] { dropdown->clearOptions(); }, 0, {2}},
         {"no options keeps 0", [&] { dropdown->setValue(1); }, 0, {2}},
-        {"refill and pick past the end clamps", [&] { dropdown->addOptions({"a", "b"}), dropdown->setValue(9); }, 1, {2, 1}},
+        {"refill and pick past the end clamps",
+         [&] {
+             dropdown->addOptions({"a", "b"}), dropdown->setValue(9);
+         },
+         1,
+         {2, 1}},
     };
     for (const auto& c : cases) {
         c.act();
@@ -155,7 +164,8 @@ TEST_F(EngineTest, BackgroundLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     auto load = engine_.loadScreenAsync("B");
     EXPECT_EQ(load->progress(), 0.0f);
     engine_.step();
-    for (int i = 0; i < 10; ++i) engine_.step();
+    for (int i = 0; i < 10; ++i)
+        engine_.step();
     EXPECT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(engine_.activeScreen(), "A");

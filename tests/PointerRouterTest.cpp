@@ -243,7 +243,7 @@ TEST(StartScreenInput, LoadingScreenBlocksTheLoginButton) {
     EXPECT_EQ(router.hit(centre), login);
     tap();
     EXPECT_EQ(clicks, 1);
-    DestruirMensaje::removeAllPopups();  // the login's own warning: no country chosen
+    DestruirMensaje::removeAllPopups(); // the login's own warning: no country chosen
     app.frames(1);
 
     SceneObject* loading = app.engine->root().findDescendant("bg_loading_screen");

@@ -1,10 +1,10 @@
+#include "platform/ScriptDriver.h"
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
 #include "platform/InputField.h"
 #include "platform/Label.h"
 #include "platform/Ref.h"
-#include "platform/ScriptDriver.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
 
@@ -31,7 +31,8 @@ void testScreen(SceneObject& root) {
     root.addChild("toggle").add<Toggle>();
     auto& holder = root.addChild("holder");
     holder.tag = "mensaje";
-    holder.addChild("popup").addChild("texto").add<Label>().text = "Debes seleccionar un país para poder continuar.";
+    holder.addChild("popup").addChild("texto").add<Label>().text =
+        "Debes seleccionar un país para poder continuar.";
     auto& hidden = root.addChild("hidden");
     hidden.setActive(false);
     hidden.add<Label>().text = "oculto";
@@ -48,7 +49,8 @@ protected:
         auto result = driver_.execute(line);
         EXPECT_EQ(result.ok, expectOk) << line;
         std::string out;
-        for (const auto& l : result.lines) out += (out.empty() ? "" : "\n") + l;
+        for (const auto& l : result.lines)
+            out += (out.empty() ? "" : "\n") + l;
         return out;
     }
     Engine engine_{Engine::Clock::Virtual};
@@ -80,17 +82,19 @@ TEST_F(ScriptDriverTest, CommandsAnswerOneLineEach) {
         {"value toggle", "false"},
         {"popups", "Debes seleccionar un país para poder continuar."},
         {"until-popup Debes seleccionar un país para poder continuar. 2", "ok"},
-        {"until-text txt_estado país 1 5", "ok"},  // a last number is the time limit
+        {"until-text txt_estado país 1 5", "ok"}, // a last number is the time limit
         {"until-option DropDown_paises Chile", "ok"},
         {"until-screen LoadJSON", "LoadJSON"},
         {"key back", "ok"},
     };
-    for (const auto& c : cases) EXPECT_EQ(run(c.command), c.output) << c.command;
+    for (const auto& c : cases)
+        EXPECT_EQ(run(c.command), c.output) << c.command;
 }
 
 TEST_F(ScriptDriverTest, FailuresBeginWithErrorAndTheRunExitsNonZero) {
     EXPECT_EQ(run("tap hidden", false), "error: no object hidden");
-    EXPECT_EQ(run("choose DropDown_paises Bolivia", false), "error: DropDown_paises offers *País | Chile | Perú");
+    EXPECT_EQ(run("choose DropDown_paises Bolivia", false),
+              "error: DropDown_paises offers *País | Chile | Perú");
     EXPECT_EQ(run("until-screen Menu 0.2", false), "error: screen is LoadJSON, not Menu");
     EXPECT_EQ(run("bogus", false), "error: unknown command bogus");
     std::istringstream script("screen\ntap nowhere\nscreen\n");
@@ -107,11 +111,13 @@ TEST_F(ScriptDriverTest, TreeListsObjectsWithTagKindAndText) {
 }
 
 TEST(HeadlessApp, StartsOnTheStartScreen) {
-    FILE* app = popen("printf 'screen\\nframes 2\\n' | " RODAVIA_BIN_DIR "/rodavia --headless 2>/dev/null", "r");
+    FILE* app =
+        popen("printf 'screen\\nframes 2\\n' | " RODAVIA_BIN_DIR "/rodavia --headless 2>/dev/null", "r");
     ASSERT_NE(app, nullptr);
     char buffer[256] = {};
     std::string out;
-    while (fgets(buffer, sizeof buffer, app)) out += buffer;
+    while (fgets(buffer, sizeof buffer, app))
+        out += buffer;
     EXPECT_EQ(pclose(app), 0);
     EXPECT_EQ(out.substr(0, out.find('\n')), "LoadJSON");
 }

@@ -19,7 +19,9 @@
 namespace {
 constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
 
-std::string analyticsText(const AnalyticsValue& v) { return std::get<std::string>(v); }
+std::string analyticsText(const AnalyticsValue& v) {
+    return std::get<std::string>(v);
+}
 
 // Starts the app and waits for the country list's failure warning, then closes it.
 void startWithoutPopups(TestApp& app) {
@@ -32,13 +34,15 @@ void startWithoutPopups(TestApp& app) {
 // A device that finished a first sync: the login flag, the seller and a catalogue on disk.
 void loggedInDevice(TestApp& app, bool withManifest) {
     ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
-    ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;0;ana@example.org")));
+    ASSERT_TRUE(
+        Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;0;ana@example.org")));
     for (const auto& dataset : catalogueDatasets()) {
         ASSERT_TRUE(Files::writeText(app.file(dataset.file()), "[]"));
     }
     if (withManifest) {
-        ASSERT_TRUE(Files::writeText(app.file("/archivosJSON.json"),
-                                     R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+        ASSERT_TRUE(
+            Files::writeText(app.file("/archivosJSON.json"),
+                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
     }
 }
 
@@ -133,7 +137,7 @@ TEST(StartUp, ProgressDisplayShowsNineTenthsAsAFullBarAndFreezesTheTextOnceRead)
 TEST(StartUp, DamagedAndWrongTypeDeviceFilesDoNotStopTheStart) {
     TestApp app;
     ASSERT_TRUE(Files::writeText(app.file("/userLogin.gd"), "garbage"));
-    ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), true));  // a boolean where a text belongs
+    ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), true)); // a boolean where a text belongs
     ASSERT_TRUE(Serializer::write(app.file("/listaCompras.gd"), std::string("not a list")));
     ASSERT_TRUE(Serializer::write(app.file("/userIva.gd"), std::vector<std::string>{"12"}));
     app.start();
@@ -156,7 +160,8 @@ TEST(StartUp, ShortSellerDataSetsWhatItHasAndKeepsTheOtherDefaults) {
 TEST(Logout, WithTheLoginFlagRemovesTheStorageFolderAndTheNextStartHasTheDefaults) {
     TestApp app;
     loggedInDevice(app, true);
-    ASSERT_TRUE(Serializer::write(app.file("/listaCompras.gd"), std::vector<std::string>{"7_205_55_16_91V__205/55R16_118.40"}));
+    ASSERT_TRUE(Serializer::write(app.file("/listaCompras.gd"),
+                                  std::vector<std::string>{"7_205_55_16_91V__205/55R16_118.40"}));
     app.start();
     registerStubMenu(app);
     ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
@@ -165,7 +170,7 @@ TEST(Logout, WithTheLoginFlagRemovesTheStorageFolderAndTheNextStartHasTheDefault
     EXPECT_FALSE(SaveLoad::boolUserLogin);
     EXPECT_TRUE(SaveLoad::listaCompras.empty());
     EXPECT_EQ(SaveLoad::datos.value_or("?"), "");
-    EXPECT_EQ(LoadJSONS::_instance->pais, "peru");  // the old store keeps its fields
+    EXPECT_EQ(LoadJSONS::_instance->pais, "peru"); // the old store keeps its fields
     app.engine->changeScreen("LoadJSON");
     app.frames(2);
     EXPECT_EQ(LoadJSONS::_instance->pais, "ecuador");
@@ -189,7 +194,7 @@ TEST(SavedFiles, CartAndSellerOperationsFollowTheirRules) {
     TestApp app;
     ASSERT_TRUE(Files::createFolder(app.storage));
     SaveLoad::listaCompras = {"left in memory"};
-    SaveLoad::Delete();  // no file: nothing changes, nothing written
+    SaveLoad::Delete(); // no file: nothing changes, nothing written
     EXPECT_EQ(SaveLoad::listaCompras, (std::vector<std::string>{"left in memory"}));
     EXPECT_FALSE(Files::exists(app.file("/listaCompras.gd")));
     SaveLoad::DeleteItem("left in memory");
@@ -212,7 +217,7 @@ TEST(SavedFiles, CartAndSellerOperationsFollowTheirRules) {
     EXPECT_EQ(*SaveLoad::datos, "peru;Ana;0;ana@example.org");
     EXPECT_EQ(std::count(SaveLoad::datos->begin(), SaveLoad::datos->end(), ';'), 3);
     SaveLoad::boolUserLogin = true;
-    SaveLoad::LoadLogin();  // no file keeps the flag
+    SaveLoad::LoadLogin(); // no file keeps the flag
     EXPECT_TRUE(SaveLoad::boolUserLogin);
     SaveLoad::SaveLogin();
     SaveLoad::boolUserLogin = false;
@@ -228,7 +233,7 @@ TEST(LoadingScreen, LoadLevelShowsItsTextThenFinalisesInTheFrameTheLoadHolds) {
     loading.LoadLevel("Menu");
     EXPECT_TRUE(loading.bg_loading_screen->activeSelf());
     EXPECT_EQ(loading.text_loading->text, "Cargando Menu...");
-    app.engine->findComponent<LoadJSONS>()->enabled = false;  // keep the store's display out of the way
+    app.engine->findComponent<LoadJSONS>()->enabled = false; // keep the store's display out of the way
     app.driver->wait(0.99);
     EXPECT_EQ(loading.text_loading->text, "Cargando Menu...");
     EXPECT_EQ(app.engine->activeScreen(), "LoadJSON");
@@ -236,12 +241,13 @@ TEST(LoadingScreen, LoadLevelShowsItsTextThenFinalisesInTheFrameTheLoadHolds) {
     auto bar = std::static_pointer_cast<Slider>(loading.slider_progress_bar->shared_from_this());
     auto status = std::static_pointer_cast<Label>(loading.text_loading->shared_from_this());
     auto script = std::static_pointer_cast<LoadingBarScript>(loading.shared_from_this());
-    while (!script->ao || script->ao->progress() != 0.9f) app.frames(1);
+    while (!script->ao || script->ao->progress() != 0.9f)
+        app.frames(1);
     EXPECT_LT(bar->value(), 1.0f);
-    app.frames(1);  // the frame that sees the held load
+    app.frames(1); // the frame that sees the held load
     EXPECT_EQ(bar->value(), 1.0f);
     EXPECT_EQ(status->text, "Finalizando...");
-    EXPECT_EQ(app.engine->activeScreen(), "Menu");  // activated at the end of that frame
+    EXPECT_EQ(app.engine->activeScreen(), "Menu"); // activated at the end of that frame
 }
 
 TEST(LoadingScreen, DevelopmentModeStepsTheBarAndChangesOnlyOnTheKeyF) {
@@ -276,7 +282,8 @@ TEST(Popups, StackAndOneCloseRemovesThemAllAndResetsTheUpdateButton) {
     MensajeAdvertencia::_instance->activarmensaje("Debes seleccionar un país para poder continuar.");
     MensajeAdvertencia::_instance->activarmensaje("");
     app.frames(1);
-    EXPECT_EQ(app.driver->popups(), (std::vector<std::string>{"Debes seleccionar un país para poder continuar.", ""}));
+    EXPECT_EQ(app.driver->popups(),
+              (std::vector<std::string>{"Debes seleccionar un país para poder continuar.", ""}));
     ASSERT_TRUE(app.driver->tap("btn_cerrar"));
     EXPECT_TRUE(app.driver->popups().empty());
     EXPECT_EQ(update.color, Color::white());
@@ -304,6 +311,6 @@ TEST(Popups, AcceptingTheUpdateOfflineWarnsAndOnlineReopensTheStartScreen) {
         ASSERT_TRUE(app.driver->tap("btn_aceptar"));
         EXPECT_TRUE(Globals::update) << c.text;
         EXPECT_TRUE(app.driver->popups().empty());
-        EXPECT_EQ(app.engine->find("prompt"), nullptr);  // the start screen opened anew
+        EXPECT_EQ(app.engine->find("prompt"), nullptr); // the start screen opened anew
     }
 }

@@ -24,8 +24,8 @@ public:
     std::string file(const std::string& name) const { return storage + name; }
     std::vector<AnalyticsEvent> analytics() const { return Analytics::readAll(folder + "/analytics.jsonl"); }
 
-    std::string folder;   // the temporary folder holding everything below
-    std::string storage;  // the storage folder
+    std::string folder;  // the temporary folder holding everything below
+    std::string storage; // the storage folder
     std::unique_ptr<Engine> engine;
     std::unique_ptr<ScriptDriver> driver;
 };
