@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,14 +36,15 @@ std::string formatGeneral(float value) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "0";
-    std::string text(buf, end);
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
+    // Trailing zeros and a trailing point go; "-0" reads "0".
+    char* last = end;
+    if (std::find(buf, end, '.') != end) {
+        while (last > buf && last[-1] == '0')
+            --last;
+        if (last > buf && last[-1] == '.') --last;
     }
-    if (text == "-0") text = "0";
-    return text;
+    const std::string_view text(buf, static_cast<size_t>(last - buf));
+    return text == "-0" ? std::string("0") : std::string(text);
 }
 
 std::optional<float> parseFloat(std::string_view text) {

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include <unistd.h>
 
@@ -49,12 +49,22 @@ bool loginButtonInteractable(TestApp& app) {
 }
 
 // The log never holds the password, the form token (64 hex digits) or the form body.
+bool holdsToken(const std::string& line) {
+    size_t run = 0;
+    for (char c : line) {
+        run = std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c))
+                  ? run + 1
+                  : 0;
+        if (run >= 64) return true;
+    }
+    return false;
+}
+
 void expectNoSecrets(const Log::Capture& log) {
-    const std::regex token("[0-9a-f]{64}");
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
         EXPECT_EQ(line.find("_csrf"), std::string::npos) << line;
-        EXPECT_FALSE(std::regex_search(line, token)) << line;
+        EXPECT_FALSE(holdsToken(line)) << line;
     }
 }
 
