@@ -279,7 +279,7 @@ Routine DownloadElements::prepareFolders() {
 
 Routine DownloadElements::finishDownloadFiles() {
     SaveLoad::SaveLogin();
-    if (LoadingBarScript::_instance) LoadingBarScript::_instance->LoadLevel("Menu");
+    LoadingBarScript::open("Menu");
     Log::info("Se termino la descarga de archivos");
     co_await nextFrame();
 }

@@ -157,7 +157,7 @@ Routine LoadJSONS::loadJSON2() {
     co_await nextFrame();
     allJSONS = true;
     if (Files::exists(SaveLoad::path("/archivosJSON.json"))) {
-        if (LoadingBarScript::_instance) LoadingBarScript::_instance->LoadLevel("Menu");
+        LoadingBarScript::open("Menu");
     } else {
         startContentDownload();
     }

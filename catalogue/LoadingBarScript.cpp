@@ -1,5 +1,7 @@
 #include "catalogue/LoadingBarScript.h"
 
+#include "platform/Log.h"
+
 void LoadingBarScript::start() {
     _instance = this;
 }
@@ -8,6 +10,13 @@ void LoadingBarScript::show() {
     if (bg_loading_screen) bg_loading_screen->setActive(true);
     if (slider_progress_bar) slider_progress_bar->obj().setActive(true);
     if (text_loading) text_loading->obj().setActive(true);
+}
+
+void LoadingBarScript::open(const std::string& levelname) {
+    if (_instance)
+        _instance->LoadLevel(levelname);
+    else
+        Log::error("no loading screen on screen " + engine().activeScreen());
 }
 
 void LoadingBarScript::LoadLevel(const std::string& levelname) {

@@ -10,8 +10,7 @@ using namespace ScreenParts;
 void buildImageTargetsScreen(SceneObject& root) {
     SceneObject& content = ScreenHeader::addSectionFrame(root, "Cámara");
     // Opens "RA" behind the loading screen, as the back key does.
-    button(content, "btn_regresar_ra", "Regresar", {0, -440}, {300, 80}, kNavy, [] {
-        if (LoadingBarScript::_instance) LoadingBarScript::_instance->LoadLevel("RA");
-    });
+    button(content, "btn_regresar_ra", "Regresar", {0, -440}, {300, 80}, kNavy,
+           [] { LoadingBarScript::open("RA"); });
     addScreenServices(root);
 }

@@ -44,13 +44,6 @@ bool matches(const Row& row) {
     }
     return false;
 }
-
-void changeBehindLoadingScreen(const std::string& screen) {
-    if (LoadingBarScript::_instance)
-        LoadingBarScript::_instance->LoadLevel(screen);
-    else
-        Log::error("no loading screen on screen " + engine().activeScreen());
-}
 } // namespace
 
 void AndroidBack::update() {
@@ -59,10 +52,10 @@ void AndroidBack::update() {
         if (!matches(row)) continue;
         switch (row.action) {
         case Action::ToRA:
-            changeBehindLoadingScreen("RA");
+            LoadingBarScript::open("RA");
             break;
         case Action::ToMenu:
-            changeBehindLoadingScreen("Menu");
+            LoadingBarScript::open("Menu");
             break;
         case Action::CloseDetail:
             closeDetailPanel();

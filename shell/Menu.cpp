@@ -32,13 +32,6 @@ Sprite cutPicture(const Sprite& picture, int width, int height) {
 void setShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
-
-void changeBehindLoadingScreen(const std::string& screen) {
-    if (LoadingBarScript::_instance)
-        LoadingBarScript::_instance->LoadLevel(screen);
-    else
-        Log::error("no loading screen on screen " + engine().activeScreen());
-}
 } // namespace
 
 void Menu::start() {
@@ -65,7 +58,7 @@ void Menu::openSection(bool ico, size_t picture, const char* tag, Sprite& proper
             if (auto* image = button->get<Image>()) image->sprite = property;
     }
     customAnalytics(event);
-    changeBehindLoadingScreen(screen);
+    LoadingBarScript::open(screen);
 }
 
 void Menu::tireselector(bool ico) {
@@ -94,7 +87,7 @@ void Menu::customAnalytics(const std::string& section) {
 }
 
 void Menu::cotizadorCabecera() {
-    changeBehindLoadingScreen("Cotizador");
+    LoadingBarScript::open("Cotizador");
 }
 
 void Menu::menulinks(SceneObject* go) {
