@@ -1,0 +1,55 @@
+// The compatible-size search of the tyre selector: the tolerance windows of one original size
+// (205/55R16, a passenger car) and the walk of the whole tyre-selector dataset once per window,
+// on the sample catalogue and on the generated one ten times its size. This is the work one
+// frame of the search does after the last size key, so it must stay well inside a frame.
+#include "catalogue/LoadJSONS.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "selector/FiltrosTireSelector.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+std::shared_ptr<LoadJSONS> storeOf(const char* folder) {
+    auto store = std::make_shared<LoadJSONS>();
+    store->pais = "peru";
+    store->itemDataTireSelector =
+        JsonDocument::parse(Files::readText(std::string(folder) + "/apptireselector.json").value_or("{}"));
+    store->itemDataProducts =
+        JsonDocument::parse(Files::readText(std::string(folder) + "/appproducts.json").value_or("[]"));
+    return store;
+}
+
+void CompatibleSearch(benchmark::State& state, const char* folder, int plus) {
+    LoadJSONS::_instance = storeOf(folder);
+    auto selector = std::make_shared<FiltrosTireSelector>();
+    selector->vehicle_type = "AUTOMOVIL";
+    selector->positive = 3;
+    selector->negative = 3;
+    selector->positivew = 10;
+    selector->negativew = 10;
+    size_t rows = 0;
+    for (auto _ : state) {
+        selector->listcalculo.clear();
+        selector->listproducts.clear();
+        selector->tireselector("205", "55", "16");
+        for (const auto& text : selector->listcalculo)
+            if (const auto window = ToleranceWindow::parse(text)) selector->formula(*window, plus);
+        rows = selector->listproducts.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["windows"] = static_cast<double>(selector->listcalculo.size());
+    state.counters["rows"] = static_cast<double>(rows);
+    LoadJSONS::_instance.reset();
+}
+} // namespace
+
+BENCHMARK_CAPTURE(CompatibleSearch, sample_compatible, RODAVIA_SAMPLE_DATASETS, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompatibleSearch, sample_plus1, RODAVIA_SAMPLE_DATASETS, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompatibleSearch, large_compatible, RODAVIA_LARGE_DATASETS, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompatibleSearch, large_plus1, RODAVIA_LARGE_DATASETS, 1)->Unit(benchmark::kMillisecond);

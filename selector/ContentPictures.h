@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Texture.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Content files by the asset root fallback: the read-only package folder when it holds the file,
+// otherwise the storage folder where downloads are kept. Names come from the catalogue, so they
+// stay confined to those folders.
+namespace ContentPictures {
+// The path of a content file, or nothing when neither folder holds it (or the name is refused).
+std::optional<std::string> find(std::string_view name);
+// The picture of that content file at its own size, named `textureName`; nothing when it is
+// missing or unreadable.
+std::optional<Texture> load(std::string_view name, const std::string& textureName);
+// A packaged resource picture ("images/toogle_on" is read from images/toogle_on.png of the
+// package folder); nothing when it is missing or unreadable.
+std::optional<Texture> packaged(std::string_view resource);
+} // namespace ContentPictures

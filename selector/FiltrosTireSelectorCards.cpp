@@ -1,0 +1,236 @@
+// The tyre selector's result ordering (by rim, then by brand) and its grid of tyre cards.
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/TextRecords.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Numbers.h"
+#include "selector/FiltrosTireSelector.h"
+#include "selector/LlantaRin.h"
+#include "selector/Llanta_tire.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+using namespace TyreRecords;
+
+namespace {
+struct BrandLook {
+    Color bar;
+    Color text;
+};
+std::optional<BrandLook> brandLook(const JsonValue& brandId) {
+    if (!brandId.isNumber()) return std::nullopt;
+    const std::string_view id = brandId.text();
+    if (id == "1") return BrandLook{{249, 164, 49, 255}, Color::black()};
+    if (id == "2") return BrandLook{{201, 35, 39, 255}, Color::white()};
+    if (id == "3") return BrandLook{{29, 95, 164, 255}, Color::white()};
+    return std::nullopt;
+}
+
+// The card picture: the rectangle 0, 0, 380, 466 from the lower-left corner of the picture.
+Sprite cardSprite(const Sprite& picture) {
+    if (!picture) return {};
+    const int width = std::min(380, picture->width);
+    const int height = std::min(466, picture->height);
+    if (width == picture->width && height == picture->height) return picture;
+    Texture crop{picture->name, width, height, {}};
+    crop.rgba.resize(static_cast<size_t>(width) * height * 4);
+    const int top = picture->height - height;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&picture->rgba[(static_cast<size_t>(top + y) * picture->width) * 4],
+                    static_cast<size_t>(width) * 4, &crop.rgba[static_cast<size_t>(y) * width * 4]);
+    return std::make_shared<const Texture>(std::move(crop));
+}
+
+std::string pictureStem(std::string_view picture) {
+    std::string stem(picture);
+    for (auto at = stem.find(".png"); at != std::string::npos; at = stem.find(".png"))
+        stem.erase(at, 4);
+    return stem;
+}
+
+SceneObject* liveChild(SceneObject* parent, std::string_view name) {
+    if (parent == nullptr) return nullptr;
+    for (const auto& child : parent->children())
+        if (child->alive() && child->name == name) return child.get();
+    return nullptr;
+}
+
+int liveChildCount(const SceneObject& parent) {
+    int count = 0;
+    for (const auto& child : parent.children())
+        count += child->alive() ? 1 : 0;
+    return count;
+}
+} // namespace
+
+FiltrosTireSelector::TextList FiltrosTireSelector::ordenarrin(const TextList& lista) {
+    std::vector<LlantaRin> records;
+    for (const auto& key : lista) {
+        const auto parts = splitRecord(key, '_');
+        if (parts.size() < 3) continue;
+        const auto rim = Numbers::parseInt(parts[2]);
+        if (!rim) continue;
+        records.push_back({parts[0], parts[1], static_cast<int>(*rim)});
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const LlantaRin& a, const LlantaRin& b) { return a.CompareTo(&b) < 0; });
+    TextList sorted;
+    for (const auto& record : records) {
+        std::string key = record.ancho + "_" + record.serie + "_" + std::to_string(record.rin);
+        if (std::find(sorted.begin(), sorted.end(), key) == sorted.end()) sorted.push_back(std::move(key));
+    }
+    return sorted;
+}
+
+FiltrosTireSelector::TextList FiltrosTireSelector::brandOrder(const TextList& listacompleta) {
+    std::array<TextList, 3> groups;
+    for (const auto& entry : listacompleta) {
+        const auto parts = splitRecord(entry, '_');
+        if (parts.size() < 7) continue;
+        if (parts[6] == "1") groups[0].push_back(entry);
+        if (parts[6] == "2") groups[1].push_back(entry);
+        if (parts[6] == "3") groups[2].push_back(entry);
+    }
+    TextList ordered;
+    std::unordered_set<std::string> seen;
+    for (auto& group : groups) {
+        std::stable_sort(group.begin(), group.end()); // plain byte order
+        for (auto& entry : group)
+            if (seen.insert(entry).second) ordered.push_back(std::move(entry));
+    }
+    return ordered;
+}
+
+Routine FiltrosTireSelector::ordenarproducts() {
+    co_await ordering(0);
+}
+
+Routine FiltrosTireSelector::ordenarproductsplus1y2(int plus) {
+    co_await ordering(plus);
+}
+
+Routine FiltrosTireSelector::ordering(int plus) {
+    TextList listacompleta;
+    wiserimev = ordenarrin(wiserimev);
+    co_await nextFrame();
+    const LoadJSONS* store = LoadJSONS::_instance.get();
+    const JsonValue products = store ? store->itemDataProducts.root() : JsonValue();
+    for (const auto& key : wiserimev) {
+        const auto keyParts = splitRecord(key, '_');
+        const auto rim = raisedRim(keyParts[2], plus); // the keys hold whole rims after the rim order
+        if (!rim) continue;
+        for (const auto& row : listproducts) {
+            const auto parts = splitRecord(row, '_');
+            if (parts.size() < 6 || parts[3] != *rim) continue;
+            for (JsonValue product : products)
+                if (product["id"].text() == parts[1])
+                    listacompleta.push_back(row + "_" + std::string(product["brand_id"].text()));
+        }
+    }
+    co_await nextFrame();
+    addToBar(0.9f);
+    hideBusyOverlay();
+    for (const auto& entry : brandOrder(listacompleta)) {
+        const auto parts = splitRecord(entry, '_');
+        crearllanta2Dv(parts[1], parts[2], parts[3], parts[5]);
+    }
+    co_await nextFrame();
+}
+
+void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const std::string& descripcionJSON,
+                                         const std::string& rin, const std::string& mesureJSON) {
+    const LoadJSONS* store = LoadJSONS::_instance.get();
+    SceneObject* holder = engine().findWithTag("llantas");
+    if (store == nullptr || holder == nullptr) return;
+    JsonValue product;
+    for (JsonValue candidate : store->itemDataProducts.root())
+        if (candidate["id"].text() == product_id) product = candidate;
+    if (!product) return;
+    const std::string design(product["design"].text());
+    const std::string id(product["id"].text());
+    const std::string phrase(product["phrase"].text());
+    const std::string stem = pictureStem(product["picture"].text());
+    const std::string brand(product["brand_id"].text());
+    const std::string name = design + "_" + rin;
+    const int productNumber = static_cast<int>(Numbers::parseInt(product_id).value_or(0));
+
+    SceneObject* existing = liveChild(holder, name);
+    if (pro_id == productNumber && existing) {
+        goha = existing->size.y;
+        if (goha >= gohb) gohb = goha + 42;
+    } else if (pro_id != productNumber) {
+        pro_id = productNumber;
+    }
+
+    if (std::find(llantas_creadas_rin.begin(), llantas_creadas_rin.end(), name) !=
+        llantas_creadas_rin.end()) {
+        if (existing == nullptr) return;
+        // The card's own button count places the button, so a card whose rows arrive apart
+        // still stacks its buttons without gaps or overlaps.
+        SceneObject* sizes = existing->findChild("contenido");
+        const int buttons = sizes ? liveChildCount(*sizes) : conj;
+        crearbtnllanta(buttons, name, descripcionJSON, id, phrase, stem, mesureJSON, brand);
+        existing->size = {250, static_cast<float>(buttons * 42 + 400)};
+        const float cardTop = existing->position.y;
+        setContentHeight(std::max(sizecontenido_llantas, buttons * 42 - cardTop + 870));
+        conj = buttons + 1;
+        return;
+    }
+
+    llantas_creadas_rin.push_back(name);
+    if (contadorposy % 2 == 0) {
+        if (contadorposy != 0) {
+            posy = posy - static_cast<int>(gohb) - 50;
+            setContentHeight(static_cast<float>(840 - posy));
+        }
+        pro_id = 0;
+        goha = gohb = 405;
+    }
+    SceneObject& card = engine().clone(llanta, *holder);
+    card.name = name;
+    card.position = {static_cast<float>(posX[static_cast<size_t>(posx)]), static_cast<float>(posy), 0};
+    card.size = {250, 400};
+    if (Llanta_tire* look = card.get<Llanta_tire>()) {
+        const auto colours = brandLook(product["brand_id"]);
+        if (Image* bar = look->bg.get()) {
+            bar->obj().position = {0, -350, 0};
+            if (colours) bar->color = colours->bar;
+        }
+        if (Label* text = look->txt.get()) {
+            text->obj().position = {0, -350, 0};
+            text->text = design;
+            if (colours) text->color = colours->text;
+        }
+    }
+    Sprite picture;
+    for (const auto& candidate : imgllantas)
+        if (candidate->name == stem) picture = candidate;
+    ProfilePic = cardSprite(picture); // no picture: the image stays empty
+    if (SceneObject* image = card.findDescendant("img_llanta"))
+        if (Image* shown = image->get<Image>()) shown->sprite = ProfilePic;
+    crearbtnllanta(0, name, descripcionJSON, id, phrase, stem, mesureJSON, brand);
+    posx = posx == 1 ? 0 : 1;
+    ++contadorposy;
+    conj = 1;
+}
+
+void FiltrosTireSelector::crearbtnllanta(int conjunto, const std::string& nombre,
+                                         const std::string& descripcionJSON, const std::string& id,
+                                         const std::string& frase, const std::string& foto,
+                                         const std::string& mesure, const std::string& marca) {
+    SceneObject* card = liveChild(engine().findWithTag("llantas"), nombre);
+    SceneObject* sizes = card ? card->findChild("contenido") : nullptr;
+    if (sizes == nullptr) return;
+    SceneObject& button = engine().clone(btnllanta, *sizes);
+    button.position = {0, static_cast<float>(-42 * conjunto - 308), 0};
+    if (Label* text = button.getInChildren<Label>(true)) text->text = descripcionJSON;
+    if (Llanta_tire* size = button.get<Llanta_tire>()) {
+        size->product_id = id;
+        size->product_frase = frase;
+        size->product_nombre = nombre.substr(0, nombre.find('_'));
+        size->product_foto = foto;
+        size->product_mesure = mesure;
+        size->product_marca = marca;
+    }
+}

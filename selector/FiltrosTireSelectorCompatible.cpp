@@ -1,0 +1,258 @@
+// The tyre selector's compatible, plus-1 and plus-2 sizes: the tolerance windows of the original
+// sizes and the catalogue sizes inside them, behind the busy overlay.
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/LoadingBarScript.h"
+#include "catalogue/TextRecords.h"
+#include "platform/Engine.h"
+#include "platform/Numbers.h"
+#include "selector/FiltrosTireSelector.h"
+#include "selector/SelectorChoices.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+using namespace TyreRecords;
+using SelectorChoices::forEachSizeRecord;
+
+namespace {
+const JsonValue tireSelectorData() {
+    const LoadJSONS* store = LoadJSONS::_instance.get();
+    return store ? store->itemDataTireSelector.root() : JsonValue();
+}
+
+// A record's width and diameter as numbers; nothing when either is not one.
+struct Measures {
+    long long width;
+    float diameter;
+};
+std::optional<Measures> measures(const JsonValue& record) {
+    const auto width = Numbers::parseInt(record["width"].text());
+    const auto diameter = Numbers::parseFloat(record["diameter_mm"].text());
+    if (!width || !diameter) return std::nullopt;
+    return Measures{*width, *diameter};
+}
+} // namespace
+
+void FiltrosTireSelector::readToleranceParameters() {
+    const LoadJSONS* store = LoadJSONS::_instance.get();
+    if (store == nullptr) return;
+    const std::string prefix(parameterPrefix(vehicle_type));
+    if (prefix.empty()) return;
+    struct Parameter {
+        const char* suffix;
+        float FiltrosTireSelector::*field;
+    };
+    static constexpr Parameter kParameters[] = {{"-POSITIVE-D", &FiltrosTireSelector::positive},
+                                                {"-NEGATIVE-D", &FiltrosTireSelector::negative},
+                                                {"-POSITIVE-W", &FiltrosTireSelector::positivew},
+                                                {"-NEGATIVE-W", &FiltrosTireSelector::negativew}};
+    for (JsonValue record : store->itemDataParams.root()) {
+        const std::string_view description = record["description"].text();
+        for (const Parameter& parameter : kParameters) {
+            if (description != prefix + parameter.suffix) continue;
+            if (const auto quantity = Numbers::parseFloat(record["quantity"].text()))
+                this->*parameter.field = *quantity;
+        }
+    }
+}
+
+void FiltrosTireSelector::showBusyOverlay() {
+    LoadingBarScript* loading = LoadingBarScript::_instance.get();
+    if (loading == nullptr) return;
+    loading->show();
+    if (Label* text = loading->text_loading.get())
+        text->text = "Por favor, espere mientras se buscan las\nmedidas compatibles.";
+    if (Slider* bar = loading->slider_progress_bar.get()) bar->setValue(0);
+}
+
+void FiltrosTireSelector::addToBar(float amount) {
+    LoadingBarScript* loading = LoadingBarScript::_instance.get();
+    if (loading == nullptr) return;
+    if (Slider* bar = loading->slider_progress_bar.get()) bar->setValue(bar->value() + amount);
+}
+
+void FiltrosTireSelector::hideBusyOverlay() {
+    LoadingBarScript* loading = LoadingBarScript::_instance.get();
+    if (loading == nullptr) return;
+    if (SceneObject* background = loading->bg_loading_screen.get()) background->setActive(false);
+    if (Slider* bar = loading->slider_progress_bar.get()) bar->obj().setActive(false);
+    if (Label* text = loading->text_loading.get()) text->obj().setActive(false);
+}
+
+Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
+    showBusyOverlay();
+    llantas_creadas_rin.clear();
+    arrayproducts.clear();
+    arrayposterior.clear();
+    listproducts.clear();
+    listcalculo.clear();
+    windowTags_.clear();
+    currentTag_.clear();
+    conj = 1;
+    setContentHeight(840);
+    posx = 0;
+    posy = 405;
+    contadorposy = 0;
+    DestroyChildren(engine().findWithTag("llantas"));
+    co_await nextFrame();
+    readToleranceParameters();
+    const TextList keys = wiserimev;
+    for (const auto& key : keys) {
+        addToBar(0.1f);
+        const auto parts = splitRecord(key, '_');
+        if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2]);
+        co_await nextFrame();
+    }
+    for (const auto& text : listcalculo) {
+        addToBar(0.2f);
+        if (const auto window = ToleranceWindow::parse(text)) formula(*window, plus);
+    }
+    co_await nextFrame();
+    addToBar(0.4f);
+    co_await ordering(plus);
+}
+
+Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
+    vehicle_type = SelectorChoices::vehicleClass();
+    showBusyOverlay();
+    llantas_creadas_rin.clear();
+    arrayproducts.clear();
+    arrayposterior.clear();
+    listproducts.clear();
+    listcalculo.clear();
+    windowTags_.clear();
+    wiserimev.clear();
+    boolposterior = false;
+    conj = 1;
+    setContentHeight(840);
+    posx = 0;
+    posy = 405;
+    contadorposy = 0;
+    DestroyChildren(engine().findWithTag("llantas"));
+    co_await nextFrame();
+    readToleranceParameters();
+
+    const auto front = SelectorChoices::front();
+    const auto rear = SelectorChoices::rear();
+    wiserimev.push_back(sizeKey(front.width, front.series, front.ring));
+    if (selecmedidaposterior && isRimChosen(rear.ring, "*RIN"))
+        wiserimev.push_back(sizeKey(rear.width, rear.series, rear.ring));
+    const TextList keys = wiserimev;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        currentTag_ = i == 0 ? "productos" : "posterior";
+        const auto parts = splitRecord(keys[i], '_');
+        if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2]);
+        co_await nextFrame();
+        addToBar(0.1f);
+    }
+    const TextList windows = listcalculo;
+    const std::vector<std::string> tags = windowTags_;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        addToBar(0.2f);
+        if (const auto window = ToleranceWindow::parse(windows[i])) formulamedida(*window, plus, tags[i]);
+    }
+    co_await nextFrame();
+    addToBar(0.4f);
+    if (boolposterior)
+        co_await intersectcompatibleplus1y2(plus);
+    else
+        co_await sinintersectcompatibleplus1y2(plus);
+}
+
+void FiltrosTireSelector::tireselector(const std::string& width, const std::string& series,
+                                       const std::string& ring) {
+    forEachSizeRecord(tireSelectorData(), [&](int, std::string_view, const JsonValue& record) {
+        if (!hasSize(record, width, series, ring)) return;
+        const auto diameter = Numbers::parseFloat(record["diameter_mm"].text());
+        if (!diameter) return; // not a number: no window
+        calculo(*diameter, std::string(record["width"].text()), std::string(record["ring"].text()));
+    });
+}
+
+void FiltrosTireSelector::calculo(float diameter, const std::string& ancho, const std::string& rin) {
+    const auto window =
+        ToleranceWindow::compute(diameter, ancho, rin, {positive, negative, positivew, negativew});
+    if (!window) return;
+    std::string text = window->text();
+    if (std::find(listcalculo.begin(), listcalculo.end(), text) != listcalculo.end()) return;
+    listcalculo.push_back(std::move(text));
+    windowTags_.push_back(currentTag_);
+}
+
+void FiltrosTireSelector::formula(const ToleranceWindow& window, int plus) {
+    tipovehiculoJSON.clear();
+    const std::string chosen = SelectorChoices::vehicleRim();
+    const auto target = !isRimChosen(chosen, "RIN")
+                            ? (plus == 0 ? std::optional(window.rim) : raisedRim(window.rim, plus))
+                            : raisedRim(chosen, plus);
+    forEachSizeRecord(tireSelectorData(), [&](int p, std::string_view id, const JsonValue& record) {
+        tipovehiculoJSON = classFlag(record);
+        const auto m = measures(record);
+        if (!m || !target || !window.admits(m->width, m->diameter)) return;
+        if (record["ssr"].text() != "NO" || tipovehiculoJSON != "X" || record["ring"].text() != *target)
+            return;
+        std::string row = tableRecord(p, id, record).row();
+        if (std::find(listproducts.begin(), listproducts.end(), row) == listproducts.end())
+            listproducts.push_back(std::move(row));
+    });
+}
+
+void FiltrosTireSelector::formulamedida(const ToleranceWindow& window, int plus, const std::string& medida) {
+    tipovehiculoJSON.clear();
+    const bool noClass = noClassChosen(vehicle_type);
+    const auto column = classColumn(vehicle_type);
+    // With the run-flat toggle on, the run-flat sizes are the ones compared.
+    const std::string_view runFlat = selecssr ? "YES" : "NO";
+    const auto front = SelectorChoices::front();
+    const auto rear = SelectorChoices::rear();
+    const auto frontTarget = raisedRim(front.ring, plus);
+    const bool rearOn = medida == "posterior" && selecmedidaposterior && isRimChosen(rear.ring, "*RIN");
+    const auto rearTarget = rearOn ? raisedRim(rear.ring, plus) : std::nullopt;
+    forEachSizeRecord(tireSelectorData(), [&](int p, std::string_view id, const JsonValue& record) {
+        tipovehiculoJSON = classFlag(record);
+        const auto m = measures(record);
+        if (!m || !window.admits(m->width, m->diameter) || record["ssr"].text() != runFlat) return;
+        if (!noClass && !(column && record[*column].text() == "X")) return;
+        const std::string_view ring = record["ring"].text();
+        if (rearTarget && ring == *rearTarget) {
+            boolposterior = true;
+            arrayposterior.push_back(tableRecord(p, id, record));
+            appendKey(sizeKey(record));
+        }
+        if (medida == "productos" && frontTarget && ring == *frontTarget)
+            arrayproducts.push_back(tableRecord(p, id, record));
+    });
+}
+
+Routine FiltrosTireSelector::sinintersectcompatibleplus1y2(int plus) {
+    co_await endCompatible(plus, false);
+}
+
+Routine FiltrosTireSelector::intersectcompatibleplus1y2(int plus) {
+    co_await endCompatible(plus, true);
+}
+
+// End of the size-mode search: the front rows, or the rows of the products found for both axles.
+Routine FiltrosTireSelector::endCompatible(int plus, bool intersected) {
+    if (intersected) {
+        const auto combined = combinedRows();
+        std::unordered_set<std::string> inRear, common;
+        for (const auto& record : arrayposterior)
+            inRear.insert(record.product_id);
+        for (const auto& record : arrayproducts)
+            if (inRear.count(record.product_id)) common.insert(record.product_id);
+        addToBar(0.9f);
+        for (const auto& row : combined) {
+            const auto parts = splitRecord(row, '_');
+            if (parts.size() >= 6 && common.count(parts[1]))
+                listproducts.push_back(parts[0] + "_" + parts[1] + "_" + parts[2] + "_" + parts[3] + "_" +
+                                       parts[4] + "_" + parts[5]);
+        }
+    } else {
+        for (const auto& record : arrayproducts)
+            listproducts.push_back(record.row());
+        addToBar(0.9f);
+    }
+    hideBusyOverlay();
+    co_await ordering(plus);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/Json.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The text records of the tyre selector and the small computations on them. Every text is the
+// catalogue's own text form, compared exactly; numbers are read and written with "." whatever
+// the device language.
+namespace TyreRecords {
+// One size record of the tyre-selector dataset as a table record: the product's position in the
+// dataset (decimal text), the product id, the size description, ring, characteristic and mesure.
+struct TableRecord {
+    std::string coni, product_id, description, ring, characteristic, mesure;
+    // The six texts joined by "_".
+    std::string row() const;
+};
+
+// width + "_" + series + "_" + ring.
+std::string sizeKey(std::string_view width, std::string_view series, std::string_view ring);
+std::string sizeKey(const JsonValue& record);
+// mesure + " " + ic_iv, and " PVP:$" + price unless the price is "N/A".
+std::string sizeDescription(const JsonValue& record);
+TableRecord tableRecord(int position, std::string_view productId, const JsonValue& record);
+// Whether the record's width, series and ring are these texts.
+bool hasSize(const JsonValue& record, std::string_view width, std::string_view series, std::string_view ring);
+
+// The record column flagging a vehicle class ("AUTOMOVIL" -> "automovil"), or nothing for a text
+// that is no vehicle class.
+std::optional<std::string_view> classColumn(std::string_view vehicleClass);
+// "TIPO DE VEHÍCULO" or the empty text: no class chosen.
+bool noClassChosen(std::string_view vehicleClass);
+// The tolerance parameter prefix of a vehicle class ("" when no parameter applies).
+std::string_view parameterPrefix(std::string_view vehicleClass);
+// A rim selection that is a rim: neither the empty text nor the header entry given.
+bool isRimChosen(std::string_view rim, std::string_view header);
+// The decimal text of a rim text read as an integer and raised by `plus`; nothing for a rim that
+// is not a whole number.
+std::optional<std::string> raisedRim(std::string_view rim, int plus);
+} // namespace TyreRecords

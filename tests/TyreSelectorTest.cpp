@@ -1,0 +1,205 @@
+#include "catalogue/CatalogueDatasets.h"
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/LoadingBarScript.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "platform/Label.h"
+#include "platform/Serializer.h"
+#include "selector/FiltrosTireSelector.h"
+#include "selector/Llanta_tire.h"
+#include "selector/TyreRecords.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+using TextList = std::vector<std::string>;
+
+TEST(TyreRecordsText, KeysDescriptionsAndRows) {
+    const auto doc = JsonDocument::parse(R"([
+      {"width": "205", "series": "55", "ring": "16", "mesure": "205/55R16", "ic_iv": "91V", "price": "118.40",
+       "characteristic": "XL"},
+      {"width": "195", "series": "65", "ring": "15", "mesure": "195/65R15", "ic_iv": "88H", "price": "N/A"}])");
+    const JsonValue sold = doc.root()[0], notSold = doc.root()[1];
+    EXPECT_EQ(TyreRecords::sizeKey(sold), "205_55_16");
+    EXPECT_EQ(TyreRecords::sizeDescription(sold), "205/55R16 91V PVP:$118.40");
+    EXPECT_EQ(TyreRecords::sizeDescription(notSold), "195/65R15 88H");
+    EXPECT_EQ(TyreRecords::tableRecord(10, "11", sold).row(),
+              "10_11_205/55R16 91V PVP:$118.40_16_XL_205/55R16");
+    EXPECT_TRUE(TyreRecords::hasSize(sold, "205", "55", "16"));
+    EXPECT_FALSE(TyreRecords::hasSize(sold, "205", "55", "17"));
+}
+
+TEST(TyreRecordsText, RimOrderKeepsWholeRimsOnceAscending) {
+    EXPECT_EQ(FiltrosTireSelector::ordenarrin(
+                  {"205_55_17", "185_65_15", "205_55_16", "185_65_15", "x_y_RIN", "195_60_15"}),
+              (TextList{"185_65_15", "195_60_15", "205_55_16", "205_55_17"}));
+}
+
+TEST(TyreRecordsText, BrandOrderGroupsByBrandSortsAsTextAndDropsRepeats) {
+    EXPECT_EQ(FiltrosTireSelector::brandOrder({"2_30_a_16__m_2", "10_11_b_16__m_1", "9_11_c_16__m_1",
+                                               "3_40_d_16__m_3", "10_11_b_16__m_1", "4_50_e_16__m_7"}),
+              (TextList{"10_11_b_16__m_1", "9_11_c_16__m_1", "2_30_a_16__m_2", "3_40_d_16__m_3"}));
+}
+
+// A device that finished a first sync with the sample catalogue for a seller in Peru.
+class TyreSelectorScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
+        ASSERT_TRUE(
+            Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;1;ana@example.org")));
+        const std::filesystem::path datasets =
+            std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
+        for (const auto& dataset : catalogueDatasets()) {
+            const auto peru = datasets / (std::string(dataset.name) + ".peru.json");
+            const auto plain = datasets / (std::string(dataset.name) + ".json");
+            const auto text = Files::readText((std::filesystem::exists(peru) ? peru : plain).string());
+            ASSERT_TRUE(text) << dataset.name;
+            ASSERT_TRUE(Files::writeText(app.file(dataset.file()), *text));
+        }
+        ASSERT_TRUE(
+            Files::writeText(app.file("/archivosJSON.json"),
+                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+        app.start();
+        ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+        ASSERT_TRUE(app.driver->tap("btn_tireselector"));
+        ASSERT_TRUE(app.driver->untilScreen("TireSelector", 10));
+        app.frames(2);
+    }
+
+    // The cards shown, by name, in grid order, each with its size buttons' texts.
+    std::vector<std::pair<std::string, TextList>> cards() const {
+        std::vector<std::pair<std::string, TextList>> shown;
+        SceneObject* holder = app.engine->findWithTag("llantas");
+        if (holder == nullptr) return shown;
+        for (const auto& card : holder->children()) {
+            if (!card->alive()) continue;
+            TextList sizes;
+            if (SceneObject* contenido = card->findChild("contenido"))
+                for (const auto& button : contenido->children())
+                    sizes.push_back(button->getInChildren<Label>(true)->text);
+            shown.emplace_back(card->name, sizes);
+        }
+        return shown;
+    }
+    TextList cardNames() const {
+        TextList names;
+        for (const auto& [name, sizes] : cards())
+            names.push_back(name);
+        return names;
+    }
+    void chooseSize(const char* width, const char* series, const char* rim) {
+        ASSERT_TRUE(app.driver->choose("DropDown_ancho_tire", width));
+        ASSERT_TRUE(app.driver->choose("DropDown_serie_tire", series));
+        ASSERT_TRUE(app.driver->choose("DropDown_rin_tire", rim));
+    }
+    bool overlayShown() const { return app.engine->find("bg_loading_screen") != nullptr; }
+
+    TestApp app;
+};
+
+TEST_F(TyreSelectorScreen, SizeSearchListsTheCardsOfThatSizeByBrand) {
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(2);
+    chooseSize("205", "55", "16");
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    FiltrosTireSelector::_instance->buscar(); // a second press while it runs lists the sizes once
+    app.frames(8);
+    const auto shown = cards();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first, "Trayecto VX_16");
+    EXPECT_EQ(shown[0].second, TextList{"205/55R16 89V PVP:$118.40"});
+    EXPECT_EQ((TextList{shown[1].first, shown[2].first}.size()), 2u);
+    for (const auto& [name, sizes] : shown)
+        EXPECT_EQ(sizes.size(), 1u) << name;
+    // Brand colours: the first card's name bar in brand 1's yellow, the others in brand 2's red.
+    SceneObject* holder = app.engine->findWithTag("llantas");
+    EXPECT_EQ(holder->child(0)->get<Llanta_tire>()->bg->color, (Color{249, 164, 49, 255}));
+    EXPECT_EQ(holder->child(1)->get<Llanta_tire>()->bg->color, (Color{201, 35, 39, 255}));
+    // Two cards a grid row; the third starts the next row and the content grows.
+    EXPECT_EQ(holder->child(0)->position.x, -150);
+    EXPECT_EQ(holder->child(1)->position.x, 150);
+    EXPECT_EQ(holder->child(2)->position.y, -50);
+    EXPECT_EQ(app.engine->findWithTag("contenido_llantas")->size.y, 890);
+    // The filters panel makes way for the grid; the size button carries the product.
+    EXPECT_EQ(app.engine->find("Filtros"), nullptr);
+    const auto* size = holder->child(0)->findChild("contenido")->child(0)->get<Llanta_tire>();
+    EXPECT_EQ(size->product_id, "11");
+    EXPECT_EQ(size->product_nombre, "Trayecto VX");
+    EXPECT_EQ(size->product_foto, "trayecto_vx");
+    EXPECT_EQ(size->product_mesure, "205/55R16");
+    // The product picture comes from the package folder.
+    EXPECT_TRUE(holder->child(0)->findDescendant("img_llanta")->get<Image>()->sprite);
+    // Pressing a size button while the detail panel is not part of the screen changes nothing.
+    ASSERT_TRUE(app.driver->tap("btn_llanta"));
+    app.frames(1);
+    EXPECT_EQ(cards().size(), 3u);
+}
+
+TEST_F(TyreSelectorScreen, CompatibleTabListsTheSizesInsideTheToleranceWindow) {
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(2);
+    chooseSize("205", "55", "16");
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(8);
+    ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+    app.frames(1);
+    EXPECT_TRUE(overlayShown());
+    EXPECT_EQ(app.driver->text("text_loading"),
+              "Por favor, espere mientras se buscan las\nmedidas compatibles.");
+    app.frames(10);
+    EXPECT_FALSE(overlayShown());
+    const auto shown = cards();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first, "Trayecto VX_16");
+    EXPECT_EQ(shown[0].second.size(), 4u); // 195/55, 195/60, 205/55 and 215/55 on rim 16
+    EXPECT_EQ(app.engine->findWithTag("llantas")->child(0)->size.y, 400 + 3 * 42);
+    TextList names = cardNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (TextList{"Aurora Touring_16", "Trayecto VX_16", "Urbano Plus_16"}));
+
+    // The same tab again only repaints; the original tab lists the search's sizes again.
+    ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+    app.frames(2);
+    EXPECT_FALSE(overlayShown());
+    ASSERT_TRUE(app.driver->tap("btn_medidaoriginal"));
+    app.frames(8);
+    EXPECT_EQ(cards().size(), 3u);
+    EXPECT_EQ(cards()[0].second, TextList{"205/55R16 89V PVP:$118.40"});
+}
+
+TEST_F(TyreSelectorScreen, VehicleSearchListsTheOriginalSizesOfTheYear) {
+    ASSERT_TRUE(app.driver->tap("fil_vehiculo"));
+    app.frames(2);
+    ASSERT_TRUE(app.driver->choose("DropDown_marca", app.driver->options("DropDown_marca").at(1)));
+    ASSERT_TRUE(app.driver->choose("DropDown_modelo", "BRÍO"));
+    ASSERT_TRUE(app.driver->choose("DropDown_anio", "2018"));
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(10);
+    TextList names = cardNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (TextList{"Ciudad Eco_15", "Urbano Plus_15"}));
+    for (const auto& [name, sizes] : cards())
+        for (const auto& size : sizes)
+            EXPECT_EQ(size.rfind("185/65R15", 0), 0u) << name << " " << size;
+    EXPECT_EQ(FiltrosTireSelector::_instance->vehicle_type, "AUTOMOVIL");
+}
+
+TEST_F(TyreSelectorScreen, HeaderEntriesListNothingAndTabsWaitForSizeKeys) {
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(2);
+    ASSERT_TRUE(app.driver->choose("DropDown_ancho_tire", "205"));
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(6);
+    EXPECT_TRUE(cards().empty());
+    ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+    app.frames(4);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(cards().empty());
+}
+} // namespace
