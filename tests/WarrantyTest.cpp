@@ -1,0 +1,305 @@
+#include "catalogue/DropDown_producto_garantia.h"
+#include "catalogue/LoadJSONS.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "support/TestApp.h"
+#include "tools/DestruirMensajeGarantia.h"
+#include "tools/Garantia.h"
+#include "tools/TreadRecords.h"
+#include "tools/TreadWear.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(TreadWear, RemainingTreadAndWearAgainstTheFloor) {
+    struct Case {
+        float original, current;
+        const char *remaining, *wear;
+    };
+    for (auto [o, a, remaining, wear] : {
+             Case{8.4f, 5, "50", "50"},
+             {8.4f, 7, "79", "21"},
+             {8.4f, 1, "-9", "109"},   // below the floor: nothing limits the figures
+             {3.2f, 2.2f, "38", "62"}, // both ties go to the even neighbour
+             {2.4f, 1.7f, "13", "88"}, // rounded independently: they may add up to 101
+             {8.4f, 1.6f, "0", "100"},
+             {1.6f, 1, "0", "100"}, // a tyre that was never above the floor is worn out
+             {1.2f, 0.5f, "0", "100"},
+         }) {
+        const auto result = TreadWear::compute(o, a);
+        EXPECT_EQ(result.remanente, remaining) << o << " " << a;
+        EXPECT_EQ(result.desgaste, wear) << o << " " << a;
+    }
+}
+
+TEST(TreadRecords, OneLeadingZeroGoes) {
+    struct Case {
+        const char *typed, *searched;
+    };
+    for (auto [typed, searched] :
+         {Case{"012345", "12345"}, {"0012", "012"}, {"12345", "12345"}, {"0", ""}, {"", ""}})
+        EXPECT_EQ(TreadRecords::withoutLeadingZero(typed), searched) << typed;
+}
+
+// Two products; "012345" is listed with a leading zero, "555" twice, and 205/55R16 of product 21
+// has two codes with different depths.
+constexpr const char* kDatabook = R"({
+ "21":[
+  {"product_id":"21","mesure":"205/55R16","ic_iv":"91V","ring_protection":"NO","side":"BSW","code":"12345","depth_mm":"8.4","price":"100"},
+  {"product_id":"21","mesure":"205/55R16","ic_iv":"94V","ring_protection":"SI","side":"BSW","code":"12346","depth_mm":"7.0","price":"100"},
+  {"product_id":"21","mesure":"195/65R15","ic_iv":"91H","ring_protection":"NO","side":"WSW","code":"012345","depth_mm":"3.2","price":"90"}],
+ "27":[
+  {"product_id":"27","mesure":"7.50R16","ic_iv":"121L","ring_protection":"NO","side":"BSW","code":"555","depth_mm":"1.5","price":"200"},
+  {"product_id":"27","mesure":"7.50R16","ic_iv":"122L","ring_protection":"NO","side":"BSW","code":"555","depth_mm":"2.4","price":"200"},
+  {"product_id":"27","mesure":"8.25R16","ic_iv":"128L","ring_protection":"NO","side":"BSW","code":"556","depth_mm":"n/d","price":"200"}]
+})";
+constexpr const char* kProducts = R"([
+ {"id":21,"brand_id":1,"design":"Ciudad Eco"},
+ {"id":27,"brand_id":2,"design":"Carga VN"},
+ {"id":30,"brand_id":3,"design":"Sendero"}])";
+
+TEST(TreadRecords, LastMatchInDocumentOrderWins) {
+    const auto databook = JsonDocument::parse(kDatabook);
+    EXPECT_EQ(TreadRecords::byCode(databook.root(), "555").ic_iv, "122L");
+    EXPECT_EQ(TreadRecords::byCode(databook.root(), "555").depth_mm, "2.4");
+    EXPECT_FALSE(TreadRecords::byCode(databook.root(), "999").found());
+    EXPECT_EQ(TreadRecords::byMeasure(databook.root(), "21", "205/55R16").depth_mm, "7.0");
+    const std::string code = "12345";
+    EXPECT_EQ(TreadRecords::byMeasure(databook.root(), "21", "205/55R16", &code).depth_mm, "8.4");
+    EXPECT_FALSE(TreadRecords::byMeasure(databook.root(), "27", "205/55R16").found());
+    EXPECT_EQ(TreadRecords::design(JsonDocument::parse(kProducts).root(), "27"), "Carga VN");
+}
+
+// The screen "ToolBox" over a store holding the small catalogue above.
+class WarrantyPanel : public ::testing::Test {
+protected:
+    void open(const std::string& pais) {
+        auto store = std::make_shared<LoadJSONS>();
+        store->pais = pais;
+        store->itemDataDatabook = JsonDocument::parse(kDatabook);
+        store->itemDataProducts = JsonDocument::parse(kProducts);
+        LoadJSONS::_instance = store;
+        app.start("ToolBox");
+        app.frames(1);
+    }
+    ScriptDriver& driver() { return *app.driver; }
+    std::string text(const std::string& name) { return driver().text(name); }
+    SceneObject& object(const std::string& name) { return *app.engine->root().findDescendant(name); }
+    Color colour(const std::string& name) { return object(name).get<Image>()->color; }
+    bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+
+    // The shown result popups as "actual original remanente desgaste".
+    std::vector<std::string> results() {
+        std::vector<std::string> shownResults;
+        for (const auto& popup : app.engine->findWithTag("mensaje_garantia")->children())
+            if (popup->alive())
+                shownResults.push_back(driver().text("text_actual") + " " + driver().text("text_original") +
+                                       " " + driver().text("text_remanente") + " " +
+                                       driver().text("text_desgaste"));
+        return shownResults;
+    }
+    void clearPopups() {
+        for (const char* tag : {"mensaje", "mensaje_garantia"})
+            for (const auto& popup : std::vector(app.engine->findWithTag(tag)->children()))
+                app.engine->destroy(popup.get());
+        app.frames(1);
+    }
+    // Types the article and the current depth, presses compute; the warning or result shown.
+    std::string computeByArticle(const std::string& article, const std::string& depth) {
+        clearPopups();
+        driver().type("InputField_article_name", article);
+        driver().type("InputField_profundidad_actual", depth);
+        driver().tap("btn_calcular_garantia");
+        app.frames(1);
+        const auto warnings = driver().popups();
+        if (!warnings.empty()) return warnings.back();
+        const auto shownResults = results();
+        return shownResults.empty() ? "" : shownResults.back();
+    }
+
+    TestApp app;
+};
+
+TEST_F(WarrantyPanel, StartsInArticleModeWithTheCountrysWording) {
+    open("peru");
+    EXPECT_EQ(text("txt_profundidad_original"), "Prof.labrado original: 8.4mm");
+    EXPECT_EQ(Garantia::_instance->txt_variable1, "Prof. labrado original: ");
+    EXPECT_TRUE(object("botones_nomexico").activeSelf());
+    EXPECT_FALSE(object("botones_mexico").activeSelf());
+    EXPECT_EQ(colour("fil_articulo"), (Color{249, 164, 49, 128}));
+    EXPECT_EQ(colour("fil_medida"), (Color{249, 164, 49, 128}));
+    EXPECT_EQ(Garantia::_instance->filtrar, 0);
+}
+
+TEST_F(WarrantyPanel, ArticleSearchDropsOneLeadingZeroOutsideMexico) {
+    struct Case {
+        const char* pais;
+        const char* typed;
+        const char* found;
+        std::string label;
+    };
+    open("peru");
+    for (auto [pais, typed, found, label] : {
+             Case{"peru", "012345", "205/55R16 91V NO BSW Ciudad Eco", "Prof. labrado original: 8.4mm"},
+             {"mexico", "012345", "195/65R15 91H NO WSW Ciudad Eco", "Profundidad original: 3.2mm"},
+             {"peru", "555", "7.50R16 122L NO BSW Carga VN", "Prof. labrado original: 2.4mm"},
+         }) {
+        LoadJSONS::_instance->pais = pais; // the search reads the country when it runs
+        Garantia::_instance->txt_variable1 = label.substr(0, label.size() - 5);
+        driver().type("InputField_article_name", typed);
+        driver().tap("btn_buscar_articulo");
+        EXPECT_EQ(text("txt_resultado_busqueda"), found) << pais << " " << typed;
+        EXPECT_EQ(text("txt_profundidad_original"), label) << pais << " " << typed;
+        EXPECT_TRUE(driver().popups().empty());
+    }
+}
+
+TEST_F(WarrantyPanel, ArticleSearchWarnsAndClearsWhenNothingMatches) {
+    open("peru");
+    driver().tap("btn_buscar_articulo");
+    EXPECT_EQ(driver().popups(), std::vector<std::string>{"Es necesario ingresar el número del artículo."});
+    clearPopups();
+    driver().type("InputField_profundidad_actual", "5");
+    driver().type("InputField_article_name", "999");
+    driver().tap("btn_buscar_articulo");
+    EXPECT_EQ(driver().popups(), std::vector<std::string>{"El número del artículo ingresado es incorrecto."});
+    EXPECT_EQ(text("txt_resultado_busqueda"), "");
+    EXPECT_EQ(text("txt_profundidad_original"), "");
+    EXPECT_EQ(text("InputField_profundidad_actual"), "");
+    EXPECT_EQ(text("InputField_article_name"), "999");
+}
+
+TEST_F(WarrantyPanel, ComputationByArticleShowsTheResultOrTheWarning) {
+    open("mexico");
+    struct Case {
+        const char *article, *depth, *shown;
+    };
+    for (auto [article, depth, expected] : {
+             Case{"12345", "5", "5mm 8.4mm 50% 50%"},
+             {"012345", "7", "7mm 8.4mm 79% 21%"}, // the computation drops the zero in Mexico too
+             {"555", "1.7", "1.7mm 2.4mm 13% 88%"},
+             {"12345", "1.6", "1.6mm 8.4mm 0% 100%"},
+             {"12345", "1", "1mm 8.4mm -9% 109%"},
+             {"", "5", "Es necesario ingresar el número del artículo."},
+             {"999", "5", "El número del artículo ingresado es incorrecto."},
+             {"556", "5", "El número del artículo ingresado es incorrecto."}, // a depth that is not a number
+             {"12345", "", "Es necesario ingresar la profundidad actual del neumático."},
+             {"12345", "8.4", "Es necesario ingresar la profundidad actual del neumático."},
+             {"12345", "9", "La profundidad actual es mayor a la profundidad original del neumático."},
+         })
+        EXPECT_EQ(computeByArticle(article, depth), expected) << article << " " << depth;
+}
+
+TEST_F(WarrantyPanel, ResultPopupsStackAndOneCloseRemovesThemAll) {
+    open("peru");
+    driver().type("InputField_article_name", "12345");
+    driver().type("InputField_profundidad_actual", "5");
+    driver().tap("btn_calcular_garantia");
+    driver().tap("btn_calcular_garantia");
+    app.frames(1);
+    EXPECT_EQ(results().size(), 2u);
+    EXPECT_EQ(text("txt_profundidad_actual"), "Prof. labrado actual:");
+    EXPECT_EQ(DestruirMensajeGarantia::_instance->txt_profundidad_original->text, "Prof. labrado original:");
+    driver().tap("btn_cerrar");
+    EXPECT_TRUE(results().empty());
+    EXPECT_TRUE(driver().popups().empty());
+}
+
+TEST_F(WarrantyPanel, MeasureSearchByBrandProductMeasureAndCode) {
+    open("peru");
+    driver().type("InputField_article_name", "12345");
+    driver().tap("fil_medida");
+    app.frames(2);
+    EXPECT_EQ(Garantia::_instance->filtrar, 1);
+    EXPECT_FALSE(shown("group_numero"));
+    EXPECT_TRUE(shown("group_marca"));
+    EXPECT_FLOAT_EQ(object("group_profundidad").position.y, -75);
+    EXPECT_EQ(colour("fil_medida").a, 255);
+    EXPECT_EQ(colour("fil_articulo").a, 128);
+    EXPECT_EQ(driver().options("DropDown_producto_garantia"),
+              std::vector<std::string>{"*NOMBRE DEL PRODUCTO"});
+    EXPECT_EQ(object("btn_veltrano").findChild("selec")->get<Image>()->color, (Color{0, 0, 0, 166}));
+
+    // No measure yet.
+    driver().type("InputField_profundidad_actual", "5");
+    driver().tap("btn_calcular_garantia");
+    EXPECT_EQ(driver().popups(),
+              std::vector<std::string>{"Es necesario seleccionar una medida del neumático."});
+    clearPopups();
+
+    driver().tap("btn_veltrano");
+    EXPECT_EQ(object("btn_veltrano").findChild("selec")->get<Image>()->color.a, 0);
+    EXPECT_EQ(object("btn_halvorn").findChild("selec")->get<Image>()->color.a, 166);
+    ASSERT_TRUE(driver().choose("DropDown_producto_garantia", "Ciudad Eco"));
+    ASSERT_TRUE(driver().choose("DropDown_medida_garantia", "205/55R16"));
+    ASSERT_TRUE(driver().choose("DropDown_codigo_garantia", "12345 205/55R16 91V BSW"));
+    // The label shows the chosen code's depth; the computation takes the measure's last record.
+    EXPECT_EQ(text("txt_resultado_busqueda"), "12345 205/55R16 91V NO BSW Ciudad Eco");
+    EXPECT_EQ(text("txt_profundidad_original"), "Prof. labrado original: 8.4mm");
+    driver().type("InputField_profundidad_actual", "4.3");
+    driver().tap("btn_calcular_garantia");
+    app.frames(1);
+    EXPECT_EQ(results(), std::vector<std::string>{"4.3mm 7.0mm 50% 50%"});
+
+    // A new product clears what the panel showed.
+    ASSERT_TRUE(driver().choose("DropDown_producto_garantia", "*NOMBRE DEL PRODUCTO"));
+    EXPECT_EQ(text("txt_resultado_busqueda"), "");
+    EXPECT_EQ(text("InputField_profundidad_actual"), "");
+}
+
+TEST_F(WarrantyPanel, MeasureWithoutADepthAsksForAMeasure) {
+    open("peru");
+    driver().tap("fil_medida");
+    app.frames(2);
+    driver().tap("btn_halvorn");
+    ASSERT_TRUE(driver().choose("DropDown_producto_garantia", "Carga VN"));
+    ASSERT_TRUE(driver().choose("DropDown_medida_garantia", "8.25R16"));
+    driver().type("InputField_profundidad_actual", "5");
+    driver().tap("btn_calcular_garantia");
+    EXPECT_EQ(driver().popups(),
+              std::vector<std::string>{"Es necesario seleccionar una medida del neumático."});
+}
+
+TEST_F(WarrantyPanel, MexicoShowsTheThirdBrandAndItsOverlay) {
+    open("mexico");
+    EXPECT_TRUE(object("botones_mexico").activeSelf());
+    EXPECT_FALSE(object("botones_nomexico").activeSelf());
+    EXPECT_EQ(text("txt_profundidad_original"), "Profundidad original: 8.4mm");
+    driver().tap("fil_medida");
+    app.frames(2);
+    EXPECT_EQ(object("btn_tessaro").findChild("selec")->get<Image>()->color.a, 166);
+    driver().tap("btn_tessaro");
+    EXPECT_EQ(object("btn_tessaro").findChild("selec")->get<Image>()->color.a, 0);
+    EXPECT_EQ(driver().options("DropDown_producto_garantia"),
+              (std::vector<std::string>{"*NOMBRE DEL PRODUCTO"}));
+    driver().tap("btn_veltrano");
+    EXPECT_EQ(driver().options("DropDown_producto_garantia"),
+              (std::vector<std::string>{"*NOMBRE DEL PRODUCTO", "Ciudad Eco"}));
+}
+
+TEST_F(WarrantyPanel, DatePickerButtonsShowOnePickerAtATime) {
+    open("peru");
+    EXPECT_FALSE(shown("CalendarDOT"));
+    driver().tap("btn_dot");
+    EXPECT_TRUE(shown("CalendarDOT"));
+    driver().tap("btn_today");
+    EXPECT_TRUE(shown("CalendarToday"));
+    EXPECT_FALSE(shown("CalendarDOT"));
+    EXPECT_FALSE(Garantia::_instance->calendarDOTActive);
+    driver().tap("btn_today");
+    EXPECT_FALSE(shown("CalendarToday"));
+    EXPECT_FALSE(Garantia::_instance->calendarTodayActive);
+}
+
+TEST_F(WarrantyPanel, PanelSwitchShowsOnePanel) {
+    open("peru");
+    EXPECT_TRUE(shown("InputField_profundidad_actual"));
+    driver().tap("btn_toolbox");
+    EXPECT_FALSE(shown("InputField_profundidad_actual"));
+    EXPECT_TRUE(shown("diametro_o"));
+    driver().tap("btn_garantia");
+    EXPECT_TRUE(shown("InputField_profundidad_actual"));
+    EXPECT_FALSE(shown("diametro_o"));
+}
+} // namespace

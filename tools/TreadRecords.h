@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Json.h"
+
+#include <string>
+
+// The size records of the catalogue's databook that the warranty reads: a record's texts by
+// article code, or by product and measure. The last match in document order wins; values not
+// found stay empty.
+namespace TreadRecords {
+struct Record {
+    std::string depth_mm, mesure, ic_iv, ring_protection, side, product_id, code;
+    bool found() const { return !depth_mm.empty(); }
+};
+
+// Every product's records in document order, matching "code".
+Record byCode(JsonValue databook, const std::string& code);
+// The records of one product matching "mesure", and "code" too when `code` is given.
+Record byMeasure(JsonValue databook, const std::string& productId, const std::string& mesure,
+                 const std::string* code = nullptr);
+// The "design" of the last product record whose "id" text equals `productId`.
+std::string design(JsonValue products, const std::string& productId);
+// The article number as the catalogue lists it: one leading "0" removed.
+std::string withoutLeadingZero(const std::string& code);
+} // namespace TreadRecords
