@@ -1,5 +1,6 @@
 #include "catalogue/DownloadElements.h"
 
+#include "catalogue/ContentAddress.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/SaveLoad.h"
@@ -25,19 +26,6 @@ void logProgress() {
 
 std::string position(size_t index, size_t count) {
     return std::to_string(index + 1) + "/" + std::to_string(count);
-}
-
-// A relative content name as an address path: each part percent-encoded, "/" kept.
-std::string addressPath(const std::string& relative) {
-    std::string path;
-    size_t from = 0;
-    while (true) {
-        const size_t slash = relative.find('/', from);
-        path += HttpClient::encode(relative.substr(from, slash == std::string::npos ? slash : slash - from));
-        if (slash == std::string::npos) return path;
-        path += '/';
-        from = slash + 1;
-    }
 }
 
 // The set's folder name with "_" as blanks, upper-cased, as the status text shows it.
@@ -169,7 +157,7 @@ Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::str
     const auto target = Files::confined(Folders::storage(), relative);
     if (!target) co_return; // refused and logged; the file is skipped
     auto request = fromPackage ? HttpClient::instance().getPackageFile(Folders::package() + "/" + relative)
-                               : HttpClient::instance().get(base_ + addressPath(relative));
+                               : HttpClient::instance().get(base_ + contentAddressPath(relative));
     store().mensaje = status; // also for a package copy, which completes at once
     while (!request->isDone()) {
         co_await nextFrame();

@@ -3,6 +3,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/SaveLoad.h"
+#include "platform/AssetCache.h"
 #include "screens/Screens.h"
 
 #include <cstdlib>
@@ -18,6 +19,7 @@ TestApp::TestApp() {
     setenv("RODAVIA_DATA", (folder + "/data").c_str(), 1);
     setenv("RODAVIA_PACKAGE", RODAVIA_PACKAGE_DIR, 1);
     setenv("RODAVIA_NO_OPEN", "1", 1);
+    setenv("RODAVIA_SHARED_STORAGE", (folder + "/shared").c_str(), 1);
     setenv("RODAVIA_SERVER", "https://127.0.0.1:9", 1);
     setenv("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9", 1);
     unsetenv("RODAVIA_OFFLINE");
@@ -28,6 +30,7 @@ TestApp::TestApp() {
     Globals::update = false;
     Globals::activedetail = false;
     LoadJSONS::_instance.reset();
+    AssetCache::reset();
     engine = std::make_unique<Engine>(Engine::Clock::Virtual);
     driver = std::make_unique<ScriptDriver>(*engine);
 }

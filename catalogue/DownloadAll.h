@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+// The button entry of the full re-download.
+class DownloadAll : public Component {
+public:
+    static inline Ref<DownloadAll> _instance;
+
+    void start() override { _instance = this; }
+    // Starts the full re-download on the screen's UpdateElements.
+    void StartDownloadAllFiles();
+};

@@ -1,0 +1,188 @@
+// The catalogue half of the full re-download: the sixteen datasets from the default content
+// server, saved, read back and parsed, then the content half.
+#include "catalogue/UpdateElements.h"
+
+#include "catalogue/CatalogueDatasets.h"
+#include "catalogue/ContentServers.h"
+#include "catalogue/DownloadElementsUpdate.h"
+#include "catalogue/LoadingBarScript.h"
+#include "catalogue/MensajeActualizar.h"
+#include "catalogue/SaveLoad.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+
+#include <memory>
+
+namespace {
+constexpr const char* kDownloadFailed = "No hay conexión o hubo un error para descargar el contenido!";
+
+// This component's text and tree of each dataset, in the order of catalogueDatasets().
+struct OwnFields {
+    std::string UpdateElements::*text;
+    JsonTree UpdateElements::*tree;
+};
+const std::array<OwnFields, kDatasetCount>& ownFields() {
+    using U = UpdateElements;
+    static const std::array<OwnFields, kDatasetCount> fields = {{
+        {&U::jsonStringDatabook, &U::itemDataDatabook},
+        {&U::jsonStringWidths, &U::itemDataWidths},
+        {&U::jsonStringSeries, &U::itemDataSeries},
+        {&U::jsonStringRings, &U::itemDataRings},
+        {&U::jsonStringTireSelector, &U::itemDataTireSelector},
+        {&U::jsonStringSegments, &U::itemDataSegments},
+        {&U::jsonStringProducts, &U::itemDataProducts},
+        {&U::jsonStringUTQGS, &U::itemDataUTQGS},
+        {&U::jsonStringIcons, &U::itemDataIcons},
+        {&U::jsonStringTechnologies, &U::itemDataTechnologies},
+        {&U::jsonStringCharacteristics, &U::itemDataCharacteristics},
+        {&U::jsonStringBenefits, &U::itemDataBenefits},
+        {&U::jsonStringVehicleBrands, &U::itemDataVehicleBrands},
+        {&U::jsonStringVehicleModels, &U::itemDataVehicleModels},
+        {&U::jsonStringVehicleVersions, &U::itemDataVehicleVersions},
+        {&U::jsonStringParams, &U::itemDataParams},
+    }};
+    return fields;
+}
+
+// Always the default server, never a country suffix.
+std::string address(const CatalogueDataset& dataset) {
+    return ContentServers::defaultServer() + dataset.group + dataset.name;
+}
+
+// Progress added after each awaited answer, in table order.
+float downloadStep(size_t index) {
+    if (index < 7) return 0.02f;
+    if (index == 11) return 0.06f;
+    if (index == 15) return 0.05f;
+    return 0.0f;
+}
+
+// The three batches of seven, five and four datasets, one per frame.
+constexpr std::pair<size_t, size_t> kBatches[] = {{0, 7}, {7, 12}, {12, 16}};
+
+void showPrompt(const char* text, bool reescribir) {
+    if (MensajeActualizar::_instance)
+        MensajeActualizar::_instance->activarmensaje(text, reescribir);
+    else
+        Log::error("no update prompt on this screen");
+}
+} // namespace
+
+void UpdateElements::update() {
+    if (!running_) return;
+    auto& loading = LoadingBarScript::_instance;
+    if (!loading) return;
+    if (loading->slider_progress_bar)
+        loading->slider_progress_bar->setValue(porcentaje == 0.9f ? 1.0f : porcentaje);
+    if (!allJSONS && loading->text_loading) loading->text_loading->text = mensaje;
+}
+
+void UpdateElements::mensajeActualizar() {
+    showPrompt("Deseas continuar con la actualización.", false);
+}
+
+void UpdateElements::mensajeDescargarTodo() {
+    showPrompt("Deseas volver a descargar toda la información.", true);
+}
+
+void UpdateElements::startLoadJSON() {
+    if (LoadingBarScript::_instance) LoadingBarScript::_instance->show();
+    running_ = true;
+    startRoutine(startJSON());
+}
+
+Routine UpdateElements::startJSON() {
+    const auto& datasets = catalogueDatasets();
+    std::array<std::shared_ptr<HttpRequest>, kDatasetCount> requests;
+    for (size_t i = 0; i < kDatasetCount; ++i)
+        requests[i] = HttpClient::instance().get(address(datasets[i]));
+    mensaje = "Abriendo JSONS...";
+    porcentaje = 0;
+    for (size_t i = 0; i < kDatasetCount; ++i) {
+        co_await requests[i];
+        porcentaje += downloadStep(i);
+    }
+    // A failed request, or an answer that is not JSON, saves nothing: the chain goes on with the
+    // catalogue files already stored, so a good catalogue is never replaced by a broken one.
+    std::string failure;
+    for (size_t i = 0; i < kDatasetCount && failure.empty(); ++i)
+        if (requests[i]->failed()) failure = requests[i]->error();
+    for (size_t i = 0; i < kDatasetCount && failure.empty(); ++i) {
+        const JsonParse parsed = JsonDocument::parse(requests[i]->text());
+        if (!parsed.ok()) failure = std::string(datasets[i].name) + " is not JSON: " + parsed.error;
+    }
+    if (!failure.empty()) {
+        Log::error(failure);
+        Log::info(kDownloadFailed);
+        startRoutine(loadJSON());
+        co_return;
+    }
+    std::array<std::string, kDatasetCount> texts;
+    for (size_t i = 0; i < kDatasetCount; ++i)
+        texts[i] = requests[i]->text();
+    startRoutine(ProcessSavejson(std::move(texts)));
+}
+
+Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
+    const auto& datasets = catalogueDatasets();
+    const float steps[] = {0.1f, 0.1f, 0.05f};
+    mensaje = "Guardando JSONS en el movil...";
+    for (size_t b = 0; b < std::size(kBatches); ++b) {
+        for (size_t i = kBatches[b].first; i < kBatches[b].second; ++i) {
+            if (!Files::writeText(SaveLoad::path(datasets[i].file()), texts[i])) {
+                Log::error("could not save " + datasets[i].file());
+                co_return; // the loading screen stays shown
+            }
+        }
+        porcentaje += steps[b];
+        co_await nextFrame();
+    }
+    startRoutine(loadJSON());
+}
+
+bool UpdateElements::readBatch(size_t from, size_t to) {
+    const auto& datasets = catalogueDatasets();
+    for (size_t i = from; i < to; ++i) {
+        const auto text = Files::readText(SaveLoad::path(datasets[i].file()));
+        if (!text) {
+            Log::error("missing catalogue file " + datasets[i].file());
+            return false;
+        }
+        this->*ownFields()[i].text = *text;
+    }
+    return true;
+}
+
+bool UpdateElements::parseAll() {
+    const auto& datasets = catalogueDatasets();
+    for (size_t i : catalogueParseOrder()) {
+        JsonTree& tree = this->*ownFields()[i].tree;
+        tree = JsonDocument::parse(this->*ownFields()[i].text);
+        if (!tree.ok()) {
+            Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
+            return false;
+        }
+    }
+    return true;
+}
+
+Routine UpdateElements::loadJSON() {
+    const float steps[] = {0.2f, 0.15f, 0.05f};
+    mensaje = "Leyendo JSONS en el movil...";
+    for (size_t b = 0; b < std::size(kBatches); ++b) {
+        if (!readBatch(kBatches[b].first, kBatches[b].second)) co_return; // the loading screen stays
+        porcentaje += steps[b];
+        co_await nextFrame();
+    }
+    if (!parseAll()) co_return;
+    porcentaje += 0.1f;
+    co_await nextFrame();
+    mensaje = "Finalizando...";
+    Log::info("porcentaje loadJSON: " + Numbers::formatGeneral(porcentaje));
+    if (DownloadElementsUpdate::_instance)
+        DownloadElementsUpdate::_instance->StartDownloadFiles();
+    else
+        Log::error("no content re-download on this screen");
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "catalogue/LoadJSONS.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+#include <array>
+#include <string>
+
+// The catalogue update of the menu's update panel: the two prompts that lead to the update at
+// the next start, and the catalogue half of the full re-download, which runs in the current
+// screen behind its loading screen and hands over to DownloadElementsUpdate.
+class UpdateElements : public Component {
+public:
+    static inline Ref<UpdateElements> _instance;
+
+    float porcentaje = 0;
+    std::string mensaje;
+    bool allJSONS = false; // while false the per-frame step also shows `mensaje`
+
+    // The datasets as read back from the storage folder, and their parses (this component's own).
+    std::string jsonStringDatabook, jsonStringWidths, jsonStringSeries, jsonStringRings,
+        jsonStringTireSelector, jsonStringSegments, jsonStringProducts, jsonStringUTQGS, jsonStringIcons,
+        jsonStringTechnologies, jsonStringCharacteristics, jsonStringBenefits, jsonStringVehicleBrands,
+        jsonStringVehicleModels, jsonStringVehicleVersions, jsonStringParams;
+    JsonTree itemDataDatabook, itemDataWidths, itemDataSeries, itemDataRings, itemDataTireSelector,
+        itemDataSegments, itemDataProducts, itemDataUTQGS, itemDataIcons, itemDataTechnologies,
+        itemDataCharacteristics, itemDataBenefits, itemDataVehicleBrands, itemDataVehicleModels,
+        itemDataVehicleVersions, itemDataParams;
+
+    void start() override { _instance = this; }
+    // Shows the loading screen's bar and text while the full re-download runs.
+    void update() override;
+
+    // Bound handlers: the update prompt, which accepts the same way for both.
+    void mensajeActualizar();
+    void mensajeDescargarTodo();
+
+    // The full re-download: shows the loading screen and starts the chain.
+    void startLoadJSON();
+    Routine startJSON();
+    Routine ProcessSavejson(std::array<std::string, 16> texts);
+    Routine loadJSON();
+
+    // Called by the content half when it hands over to the screen change: the loading screen
+    // then shows the screen load's own progress.
+    void finished() { running_ = false; }
+
+private:
+    bool running_ = false; // the re-download drives the loading screen
+
+    bool readBatch(size_t from, size_t to);
+    bool parseAll();
+};

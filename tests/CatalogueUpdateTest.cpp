@@ -1,0 +1,291 @@
+#include "catalogue/CatalogueDatasets.h"
+#include "catalogue/DownloadAll.h"
+#include "catalogue/Globals.h"
+#include "catalogue/LoadingBarScript.h"
+#include "catalogue/UpdateElements.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Serializer.h"
+#include "support/ContentServer.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
+constexpr const char* kManifest =
+    R"({"files":[{"name":"guia.pdf","update":"0"},{"name":"vieja.pdf","update":"1"}],
+    "images":[{"name":"rodada.jpg","update":"0"},{"name":"empaque.jpg","update":"0"}],
+    "folders":[{"name":"rodada_sport","update":"1"},{"name":"rodada_city","update":"0"}],
+    "ico_general":[{"name":"lluvia","update":"1"}],"technologies":[{"name":"silica","update":"1"}]})";
+
+void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(Files::writeText(path.string(), text));
+}
+
+// The server's new catalogue text of a dataset (valid JSON the logged-in read parses).
+std::string serverText(const std::string& dataset) {
+    return R"([{"dataset":")" + dataset + R"("}])";
+}
+
+// A logged-in seller's device with an earlier catalogue and manifest copy, a server with a new
+// catalogue and content, and a package folder that holds one picture everywhere, one document
+// picture and one frame set.
+class CatalogueUpdate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(app.folder) / "root";
+        package = fs::path(app.folder) / "package";
+        shared = fs::path(app.folder) / "shared";
+        setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+        setenv("RODAVIA_PACKAGE", package.c_str(), 1);
+        setenv("RODAVIA_SHARED_STORAGE", shared.c_str(), 1);
+        for (const auto& dataset : catalogueDatasets()) {
+            write(root / "datasets" / (std::string(dataset.name) + ".json"), serverText(dataset.name));
+            write(app.file(dataset.file()), "[]");
+        }
+        write(root / "appfiles.json", kManifest);
+        write(root / "downloads/Countries.json", R"(["Perú","México"])");
+        write(root / "downloads/guia.pdf", "%PDF guia");
+        write(root / "downloads/vieja.pdf", "%PDF nueva");
+        for (const char* sub : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"}) {
+            write(root / "downloads" / (std::string(sub) + "rodada.jpg"), "server picture");
+            write(root / "downloads" / (std::string(sub) + "empaque.jpg"), "server picture");
+        }
+        for (const char* set : {"rodada_sport", "rodada_city"})
+            for (int frame = 1; frame <= 30; ++frame)
+                write(root / "downloads" / set / (std::to_string(frame) + ".jpg"), "server frame");
+        write(root / "downloads/veltrano190x216/lluvia.png", "icon");
+        write(root / "downloads/tecnologias400x417/silica.png", "tech");
+        write(package / "empaque.jpg", "package picture");
+        write(package / "llantas346x425/empaque.jpg", "package picture");
+        write(package / "llantas220x270/empaque.jpg", "package picture");
+        write(package / "llantas132x162/empaque.jpg", "package picture");
+        write(package / "llantas346x425/rodada.jpg", "package picture");
+        for (int frame = 1; frame <= 30; ++frame)
+            write(package / "rodada_sport" / (std::to_string(frame) + ".jpg"), "package frame");
+        // Stored earlier: a guide the manifest marks "1", and all but the last frame of a set.
+        write(app.file("/vieja.pdf"), "%PDF vieja");
+        for (int frame = 1; frame < 30; ++frame)
+            write(app.file("/rodada_city/" + std::to_string(frame) + ".jpg"), "stored frame");
+        write(app.file("/archivosJSON.json"), "earlier manifest");
+    }
+    void TearDown() override {
+        for (const char* name : {"RODAVIA_CA_FILE", "RODAVIA_SHARED_STORAGE", "RODAVIA_OFFLINE"})
+            unsetenv(name);
+    }
+
+    // Starts the server and the app, which reads the device and opens the menu.
+    void startOnMenu(const std::string& datos, std::vector<std::string> faults = {}) {
+        server = std::make_unique<ContentServer>(root, faults);
+        ASSERT_TRUE(server->running());
+        setenv("RODAVIA_SERVER", server->url().c_str(), 1);
+        ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
+        ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), datos));
+        app.start();
+        ASSERT_TRUE(app.driver->untilScreen("Menu", 20));
+        app.frames(2);
+    }
+    void openUpdatePanel() {
+        ASSERT_TRUE(app.driver->tap("btn_menu"));
+        ASSERT_TRUE(app.driver->tap("menu_actualizar"));
+    }
+    // Starts the full re-download and records the screens, texts and progress it shows.
+    void reDownload() {
+        app.driver->afterFrame = [this] {
+            const std::string& screen = app.engine->activeScreen();
+            if (screens.empty() || screens.back() != screen) screens.push_back(screen);
+            if (!UpdateElements::_instance) return;
+            const std::string& text = UpdateElements::_instance->mensaje;
+            if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+        };
+        ASSERT_TRUE(DownloadAll::_instance);
+        DownloadAll::_instance->StartDownloadAllFiles();
+    }
+    std::vector<std::string> requested() const {
+        std::vector<std::string> paths;
+        for (const auto& r : server->requests())
+            paths.push_back(r.query.empty() ? r.path : r.path + "?" + r.query);
+        return paths;
+    }
+    bool requestedAny(std::string_view fragment) const {
+        const auto paths = requested();
+        return std::any_of(paths.begin(), paths.end(),
+                           [&](const std::string& p) { return p.find(fragment) != std::string::npos; });
+    }
+    std::string stored(const std::string& name) const { return Files::readText(app.file(name)).value_or(""); }
+
+    TestApp app;
+    fs::path root, package, shared;
+    std::unique_ptr<ContentServer> server;
+    std::vector<std::string> screens, texts;
+};
+} // namespace
+
+struct PromptCase {
+    const char* button;
+    const char* prompt;
+};
+class CatalogueUpdatePrompt : public CatalogueUpdate, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(CatalogueUpdatePrompt, WarnsOfflineAndOnlineRunsTheSyncAgainOnTheStartScreen) {
+    startOnMenu("peru;Ana;1;ana@example.org");
+    const size_t before = server->requests().size();
+    openUpdatePanel();
+    ASSERT_TRUE(app.driver->tap(GetParam().button));
+    EXPECT_EQ(app.driver->popups(), std::vector<std::string>{GetParam().prompt});
+
+    setenv("RODAVIA_OFFLINE", "1", 1);
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    EXPECT_EQ(app.driver->popups(),
+              (std::vector<std::string>{GetParam().prompt, "No hay conexión de internet."}));
+    EXPECT_FALSE(Globals::update);
+    EXPECT_EQ(app.engine->activeScreen(), "Menu");
+    unsetenv("RODAVIA_OFFLINE");
+
+    // Accepted online: the start screen runs the catalogue sync again, then the menu opens.
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 5));
+    app.frames(1);
+    EXPECT_FALSE(Globals::update);
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
+    std::vector<std::string> withCountry;
+    const auto all = requested();
+    for (size_t i = before; i < all.size(); ++i)
+        if (all[i].find("?country=") != std::string::npos) withCountry.push_back(all[i]);
+    EXPECT_EQ(withCountry, (std::vector<std::string>{"/web/product/appdatabook?country=peru",
+                                                     "/web/tire-selector/apptireselector?country=peru"}));
+    EXPECT_EQ(stored("/appdatabook.json"), serverText("appdatabook"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpdatePanel, CatalogueUpdatePrompt,
+    ::testing::Values(PromptCase{"btn_actualizar", "Deseas continuar con la actualización."},
+                      PromptCase{"btn_descargartodo", "Deseas volver a descargar toda la información."}));
+
+TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesOut) {
+    setenv("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9", 1); // a Mexico server that is never asked
+    startOnMenu("mexico;Ana;1;ana@example.org");
+    ASSERT_TRUE(Files::deleteFile(app.file("/userLogin.gd")));
+    reDownload();
+    ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30)) << texts.size();
+    EXPECT_EQ(screens, (std::vector<std::string>{"Menu", "LoadJSON", "Menu"}));
+
+    // Sixteen datasets without a country suffix, saved and read back by the start screen.
+    size_t datasets = 0;
+    for (const auto& path : requested()) {
+        EXPECT_EQ(path.find('?'), std::string::npos) << path;
+        if ((path.starts_with("/web/product/app") || path.starts_with("/web/tire-selector/")) &&
+            path != "/web/product/appfiles")
+            ++datasets;
+    }
+    EXPECT_EQ(datasets, 16u);
+    for (const auto& dataset : catalogueDatasets())
+        EXPECT_EQ(stored(dataset.file()), serverText(dataset.name)) << dataset.name;
+    EXPECT_EQ(LoadJSONS::_instance->jsonStringParams, serverText("appparams"));
+    EXPECT_EQ(stored("/archivosJSON.json"), kManifest);
+    EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value);
+    EXPECT_TRUE(fs::is_directory(shared) && fs::is_empty(shared));
+
+    // Guides: the missing one fetched, the stored one kept although marked "1".
+    EXPECT_EQ(stored("/guia.pdf"), "%PDF guia");
+    EXPECT_EQ(stored("/vieja.pdf"), "%PDF vieja");
+    // Pictures and frames the package holds stay out of the storage folder.
+    EXPECT_EQ(stored("/rodada.jpg"), "server picture");
+    EXPECT_EQ(stored("/llantas220x270/rodada.jpg"), "server picture");
+    EXPECT_FALSE(Files::exists(app.file("/llantas346x425/rodada.jpg")));
+    for (const char* name :
+         {"/empaque.jpg", "/llantas346x425/empaque.jpg", "/llantas132x162/empaque.jpg", "/rodada_sport"})
+        EXPECT_FALSE(Files::exists(app.file(name))) << name;
+    EXPECT_FALSE(requestedAny("rodada_sport"));
+    EXPECT_FALSE(requestedAny("empaque"));
+    // Of the set the package lacks, only its missing frame; no icons, no technology pictures.
+    EXPECT_EQ(stored("/rodada_city/30.jpg"), "server frame");
+    EXPECT_EQ(stored("/rodada_city/1.jpg"), "stored frame");
+    EXPECT_FALSE(requestedAny("rodada_city/1.jpg"));
+    EXPECT_FALSE(requestedAny("lluvia") || requestedAny("silica"));
+    EXPECT_FALSE(Files::exists(app.file("/veltrano190x216")));
+
+    for (const char* text :
+         {"Abriendo JSONS...", "Guardando JSONS en el movil...", "Leyendo JSONS en el movil...",
+          "Guardando Archivos en el movil...", "Descargando guia.pdf", "Imagenes 1/2", "2/2, imagenes 30/30",
+          "Imagenes PDFx2 1/2", "Imagenes PDFx3 1/2"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Imagenes PDFx1 1/2"), texts.end())
+        << "both document pictures of that folder are in the package";
+}
+
+TEST(CatalogueUpdateProgress, TheBarShowsEachFileAndIsFullAtNinetyHundredths) {
+    TestApp app;
+    app.start("Menu");
+    app.frames(2);
+    ASSERT_TRUE(UpdateElements::_instance && LoadingBarScript::_instance);
+    auto& bar = *LoadingBarScript::_instance->slider_progress_bar;
+    bar.setValue(0.3f);
+    app.frames(1);
+    EXPECT_EQ(bar.value(), 0.3f) << "outside the re-download the loading screen is left alone";
+    UpdateElements::_instance->startLoadJSON(); // against a closed port: every request fails
+    for (float value : {0.9f, 0.89f, 0.91f}) {
+        UpdateElements::_instance->porcentaje = value;
+        UpdateElements::_instance->mensaje = "Imagenes 1/3";
+        app.engine->step();
+        EXPECT_EQ(bar.value(), value == 0.9f ? 1.0f : value) << value;
+        EXPECT_EQ(LoadingBarScript::_instance->text_loading->text, "Imagenes 1/3");
+    }
+}
+
+class CatalogueUpdateFault : public CatalogueUpdate, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CatalogueUpdateFault, SavesNothingAndTheChainGoesOnWithTheStoredCatalogue) {
+    startOnMenu("peru;Ana;1;ana@example.org", {"--fail", GetParam()});
+    Log::Capture log;
+    reDownload();
+    ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30));
+    for (const auto& dataset : catalogueDatasets())
+        EXPECT_EQ(stored(dataset.file()), "[]") << dataset.name;
+    EXPECT_TRUE(log.contains(kNoConnection));
+    EXPECT_TRUE(app.driver->popups().empty());
+    EXPECT_EQ(stored("/guia.pdf"), "%PDF guia") << "the chain went on to the content";
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedOrBrokenDataset, CatalogueUpdateFault,
+                         ::testing::Values("/web/tire-selector/appparams=500",
+                                           "/web/product/appseries=garbage"));
+
+TEST_F(CatalogueUpdate, AFailedManifestEndsTheChainOverTheLoadingScreenWithoutTheLoginFlag) {
+    startOnMenu("peru;Ana;1;ana@example.org", {"--fail", "/web/product/appfiles=500"});
+    ASSERT_TRUE(Files::deleteFile(app.file("/userLogin.gd")));
+    Log::Capture log;
+    reDownload();
+    ASSERT_TRUE(app.driver->until([&] { return log.contains("se abriran los archivos que vienen"); }, 30));
+    app.frames(30);
+    EXPECT_EQ(screens, std::vector<std::string>{"Menu"});
+    EXPECT_EQ(stored("/appdatabook.json"), serverText("appdatabook")) << "the catalogue half completed";
+    EXPECT_EQ(stored("/archivosJSON.json"), "earlier manifest");
+    EXPECT_FALSE(Files::exists(app.file("/userLogin.gd")));
+    EXPECT_FALSE(Files::exists(app.file("/guia.pdf")));
+    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr);
+}
+
+TEST_F(CatalogueUpdate, ManifestNamesThatLeaveTheStorageFolderAreSkipped) {
+    write(root / "appfiles.json", R"({"files":[{"name":"../fuera.pdf"},{"name":"guia.pdf"}],
+        "images":[{"name":"/etc/fuera.jpg"},{"name":"a\\b.jpg"},{"name":"../../fuera.jpg"}],
+        "folders":[{"name":".."},{"name":"../fuera"}],"ico_general":[],"technologies":[]})");
+    write(root / "fuera.pdf", "outside");
+    startOnMenu("peru;Ana;1;ana@example.org");
+    reDownload();
+    ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30));
+    EXPECT_EQ(stored("/guia.pdf"), "%PDF guia");
+    EXPECT_FALSE(requestedAny("fuera"));
+    for (const auto& entry : fs::directory_iterator(app.folder))
+        EXPECT_TRUE(entry.is_regular_file() || entry.path() == app.storage || entry.path() == root ||
+                    entry.path() == package || entry.path() == shared)
+            << entry.path();
+}
