@@ -1,11 +1,62 @@
-// The screen "GuiasProductos": the frame the product guides fill.
+// The screen "GuiasProductos": the guide buttons of the seller's country and the share button.
+#include "quotation/GuiasProductos.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
+#include <vector>
+
 using namespace ScreenParts;
 
+namespace {
+struct GuideButton {
+    int number;
+    const char* caption;
+    Color color;
+    Color captionColor;
+};
+
+std::function<void()> openGuide(GuiasProductos& guides, int number) {
+    Ref<GuiasProductos> ref(&guides);
+    return [ref, number] {
+        if (GuiasProductos* target = ref.get()) target->abrirpdf(number);
+    };
+}
+
+SceneObject& guidePanel(SceneObject& content, GuiasProductos& guides, const char* name,
+                        const std::vector<GuideButton>& buttons) {
+    SceneObject& panel = place(content, name, {0, 140}, {560, 520});
+    float y = 195;
+    for (const auto& b : buttons) {
+        button(panel, "btn_guia" + std::to_string(b.number), b.caption, {0, y}, {520, 96}, b.color,
+               openGuide(guides, b.number), b.captionColor);
+        y -= 130;
+    }
+    return panel;
+}
+} // namespace
+
 void buildGuiasProductosScreen(SceneObject& root) {
-    ScreenHeader::addSectionFrame(root, "Guías de productos");
+    SceneObject& content = ScreenHeader::addSectionFrame(root, "Guías de productos");
+    auto& guides = content.add<GuiasProductos>();
+    text(content, "txt_guias", "Elige una guía y compártela", {0, 450}, {560, 50}, 28, kNavy);
+
+    const Color black = Color::black();
+    const Color white = Color::white();
+    SceneObject& andean = guidePanel(content, guides, "guiasdeproductos_regionandina",
+                                     {{1, "Veltrano Auto", kYellow, black},
+                                      {2, "Halvorn Auto", kRed, white},
+                                      {3, "Veltrano SUV", kYellow, black},
+                                      {4, "Halvorn SUV", kRed, white}});
+    SceneObject& mexico = guidePanel(content, guides, "guiasdeproductos_mexico",
+                                     {{5, "Guía de productos México", kNavy, white},
+                                      {6, "Veltrano México", kYellow, black},
+                                      {7, "Halvorn México", kRed, white},
+                                      {8, "Tessaro México", kBlue, white}});
+    guides.guiasdeproductos_regionandina = &andean;
+    guides.guiasdeproductos_mexico = &mexico;
+
+    // Shares the guide chosen last (a number outside the guides').
+    button(content, "btn_compartir", "Compartir", {0, -300}, {360, 90}, kNavy, openGuide(guides, 0));
     addScreenServices(root);
 }

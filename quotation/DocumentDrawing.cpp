@@ -1,0 +1,68 @@
+#include "quotation/DocumentDrawing.h"
+
+#include "platform/Files.h"
+#include "platform/Folders.h"
+
+namespace {
+void removeAll(std::string& text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+}
+
+Routine drawPictureRow(PdfWriter& writer, JsonValue records, std::string field, std::string folder,
+                       std::span<const int> slots, int y) {
+    const size_t count = std::min(records.count(), slots.size());
+    for (size_t slot = 0; slot < count; ++slot) {
+        const std::string path = DocumentDrawing::recordPicturePath(folder, records.at(slot)[field].text());
+        co_await writer.addPicture(DocumentDrawing::contentPictureAddress(path), slots[slot], y);
+    }
+}
+} // namespace
+
+namespace DocumentDrawing {
+std::optional<DocumentBrand> DocumentBrand::forBrandId(std::string_view brandId) {
+    if (brandId == "1") return DocumentBrand{"veltrano", PdfColor::rgb255(249, 164, 49)};
+    if (brandId == "2") return DocumentBrand{"halvorn", PdfColor::rgb255(201, 35, 39)};
+    if (brandId == "3") return DocumentBrand{"tessaro", PdfColor::rgb255(29, 95, 164)};
+    return std::nullopt;
+}
+
+std::string pictureName(std::string_view text) {
+    std::string name(text);
+    removeAll(name, ".svg");
+    removeAll(name, ".png");
+    return name;
+}
+
+std::string artworkAddress(std::string_view name) {
+    return Folders::package() + "/jpgs/" + std::string(name);
+}
+
+std::string contentPictureAddress(std::string_view relativePath) {
+    const auto inPackage = Files::confined(Folders::package(), relativePath);
+    if (!inPackage) return {};
+    if (Files::exists(*inPackage)) return "file://" + *inPackage;
+    const auto inStorage = Files::confined(Folders::storage(), relativePath);
+    return inStorage ? "file://" + *inStorage : std::string();
+}
+
+std::string recordPicturePath(std::string_view folder, std::string_view pictureText) {
+    const std::string name = pictureName(pictureText);
+    return std::string(folder) + "/" + (name.empty() ? std::string("vacio") : name) + ".jpg";
+}
+
+Routine drawTechnologyRow(PdfWriter& writer, JsonValue technologies, int y) {
+    co_await drawPictureRow(writer, technologies, "technology_picture", "tecnologias134x116",
+                            posx_tecnologias, y);
+}
+
+Routine drawIconRow(PdfWriter& writer, JsonValue icons, std::string folder, int y) {
+    co_await drawPictureRow(writer, icons, "icon_picture", std::move(folder), posx_iconos, y);
+}
+
+int placeBlock(PdfWriter& writer, int top, int height, int bottom, int restart) {
+    if (top - height >= bottom) return top;
+    writer.addPage();
+    return restart;
+}
+} // namespace DocumentDrawing
