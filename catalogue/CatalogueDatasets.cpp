@@ -35,3 +35,10 @@ const std::array<size_t, kDatasetCount>& catalogueParseOrder() {
                                                             10, 7, 8, 9, 12, 13, 14, 15};
     return order;
 }
+
+float catalogueDownloadStep(size_t index) {
+    if (index < 7) return 0.02f;
+    if (index == 11) return 0.06f;
+    if (index == 15) return 0.05f;
+    return 0.0f;
+}

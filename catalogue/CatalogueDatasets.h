@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 // The sixteen catalogue datasets in their fixed order: the endpoint group each comes from, whether
 // the default content server takes the "?country=" suffix for it, and the store's text and tree
@@ -20,5 +21,9 @@ struct CatalogueDataset {
 
 inline constexpr size_t kDatasetCount = 16;
 const std::array<CatalogueDataset, kDatasetCount>& catalogueDatasets();
+// The three batches of seven, five and four datasets that the saves and reads take, one per frame.
+inline constexpr std::pair<size_t, size_t> kCatalogueBatches[] = {{0, 7}, {7, 12}, {12, 16}};
+// Progress added after each awaited answer of a full download, in table order (0.25 in all).
+float catalogueDownloadStep(size_t index);
 // The order in which the texts are parsed into their trees.
 const std::array<size_t, kDatasetCount>& catalogueParseOrder();

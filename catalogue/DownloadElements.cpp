@@ -1,6 +1,7 @@
 #include "catalogue/DownloadElements.h"
 
 #include "catalogue/ContentAddress.h"
+#include "catalogue/ContentManifest.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/SaveLoad.h"
@@ -11,7 +12,6 @@
 #include "platform/Numbers.h"
 
 namespace {
-constexpr const char* kManifestCopy = "/archivosJSON.json";
 
 LoadJSONS& store() {
     return *LoadJSONS::_instance;
@@ -22,10 +22,6 @@ bool mexico() {
 
 void logProgress() {
     Log::info("LoadJSONS._instance.porcentaje: " + Numbers::formatGeneral(store().porcentaje));
-}
-
-std::string position(size_t index, size_t count) {
-    return std::to_string(index + 1) + "/" + std::to_string(count);
 }
 
 // The set's folder name with "_" as blanks, upper-cased, as the status text shows it.
@@ -91,8 +87,7 @@ Routine DownloadElements::StartJSON() {
         HttpClient::instance().get(ContentServers::forCountry(store().pais) + "/web/product/appfiles");
     co_await manifest;
     if (manifest->failed()) {
-        Log::error(manifest->error());
-        Log::info("No hay conexión o hubo un error para descargar el contenido!");
+        ContentManifest::reportFailure(*manifest);
         startRoutine(openFilesDevice());
         co_return;
     }
@@ -100,32 +95,23 @@ Routine DownloadElements::StartJSON() {
 }
 
 Routine DownloadElements::ProcessSavejson(std::string manifest) {
-    if (!Files::writeText(SaveLoad::path(kManifestCopy), manifest)) {
-        Log::error("could not save the manifest copy");
-        co_return;
-    }
+    if (!ContentManifest::saveCopy(manifest)) co_return;
     co_await nextFrame();
     startRoutine(downloadFiles(std::move(manifest)));
 }
 
 JsonValue DownloadElements::list(const char* key) {
-    const JsonValue items = itemData.root()[key];
-    if (!items.isArray()) {
-        Log::error(std::string("the manifest lacks the list ") + key);
-        running_ = false;
-    }
-    return items;
+    return ContentManifest::list(itemData, key, running_);
 }
 
 bool DownloadElements::readItem(JsonValue item, std::string& name, bool& update) {
-    if (!item["name"].exists() || !item["update"].exists()) {
-        Log::error("a manifest item lacks its name or update");
+    if (!item["update"].exists()) {
+        Log::error("a manifest item lacks its update");
         running_ = false;
         return false;
     }
-    name = std::string(item["name"].text());
     update = item["update"].text() == "1";
-    return true;
+    return ContentManifest::name(item, name, running_);
 }
 
 Routine DownloadElements::downloadFiles(std::string) {
@@ -133,12 +119,8 @@ Routine DownloadElements::downloadFiles(std::string) {
     if (iva != "country") SaveLoad::SaveIva(iva);
     store().mensaje = "Guardando Archivos en el movil...";
     store().porcentaje = 0;
-    jsonString = Files::readText(SaveLoad::path(kManifestCopy)).value_or("");
-    itemData = JsonDocument::parse(jsonString);
-    if (!itemData.ok() || !itemData.root().isObject()) {
-        Log::error("the manifest copy cannot be read: " + itemData.error);
-        co_return;
-    }
+    itemData = ContentManifest::readCopy(jsonString);
+    if (!itemData.ok()) co_return;
     cantidadPDF = static_cast<int>(list("files").count());
 
     co_await guides();
@@ -181,7 +163,8 @@ Routine DownloadElements::guides() {
         const auto stored = Files::confined(Folders::storage(), name);
         if (!stored || (Files::exists(*stored) && !update)) continue;
         co_await nextFrame();
-        co_await fetch(name, false, "Descargando guías de productos " + position(i, items.count()));
+        co_await fetch(name, false,
+                       "Descargando guías de productos " + ContentManifest::position(i, items.count()));
         store().porcentaje += 0.05f / static_cast<float>(cantidadPDF);
         logProgress();
     }
@@ -211,7 +194,7 @@ Routine DownloadElements::fileStage(const Stage& stage) {
         if (std::string_view(stage.folder) == "llantas346x425") Log::info("originalPath: " + *packaged);
         if (Files::exists(*stored) && !update) continue;
         co_await nextFrame();
-        co_await fetch(relative, inPackage, stage.status + position(i, items.count()));
+        co_await fetch(relative, inPackage, stage.status + ContentManifest::position(i, items.count()));
         store().porcentaje += stage.share / static_cast<float>(items.count());
         if (logged || !inPackage) logProgress();
     }
@@ -245,8 +228,9 @@ Routine DownloadElements::frameSets() {
             if (Files::exists(*folder + "/" + std::to_string(frame) + ".jpg") && !update) continue;
             co_await nextFrame();
             co_await fetch(relative, inPackage,
-                           "Descargando 360 '" + setTitle(name) + "' (" + position(i, items.count()) + " - " +
-                               std::to_string(frame) + "/30)");
+                           "Descargando 360 '" + setTitle(name) + "' (" +
+                               ContentManifest::position(i, items.count()) + " - " + std::to_string(frame) +
+                               "/30)");
             store().porcentaje += 0.7f / static_cast<float>(cantidadFolders * 30);
         }
     }

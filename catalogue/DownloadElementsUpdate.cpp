@@ -1,6 +1,7 @@
 #include "catalogue/DownloadElementsUpdate.h"
 
 #include "catalogue/ContentAddress.h"
+#include "catalogue/ContentManifest.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/SaveLoad.h"
@@ -13,8 +14,6 @@
 #include "platform/SharedStorage.h"
 
 namespace {
-constexpr const char* kManifestCopy = "/archivosJSON.json";
-
 // The progress and status shown on the loading screen, when the screen has the update.
 void show(float progress, const std::string& status) {
     if (!UpdateElements::_instance) return;
@@ -25,10 +24,6 @@ void show(float progress, const std::string& status) {
 // A request's own progress taken to the nearest hundredth, halves to even.
 float hundredths(float progress) {
     return Numbers::roundHalfEven(progress * 100.0f) / 100.0f;
-}
-
-std::string position(size_t index, size_t count) {
-    return std::to_string(index + 1) + "/" + std::to_string(count);
 }
 
 // The package folder holds the name (a plain existence test; refused names count as absent).
@@ -54,8 +49,7 @@ Routine DownloadElementsUpdate::StartJSON() {
     auto manifest = HttpClient::instance().get(ContentServers::defaultServer() + "/web/product/appfiles");
     co_await manifest;
     if (manifest->failed()) {
-        Log::error(manifest->error());
-        Log::info("No hay conexión o hubo un error para descargar el contenido!");
+        ContentManifest::reportFailure(*manifest);
         startRoutine(openFilesDevice());
         co_return;
     }
@@ -63,41 +57,23 @@ Routine DownloadElementsUpdate::StartJSON() {
 }
 
 Routine DownloadElementsUpdate::ProcessSavejson(std::string manifest) {
-    if (!Files::writeText(SaveLoad::path(kManifestCopy), manifest)) {
-        Log::error("could not save the manifest copy");
-        co_return;
-    }
+    if (!ContentManifest::saveCopy(manifest)) co_return;
     co_await nextFrame();
     startRoutine(downloadFiles(std::move(manifest)));
 }
 
 JsonValue DownloadElementsUpdate::list(const char* key) {
-    const JsonValue items = itemData.root()[key];
-    if (!items.isArray()) {
-        Log::error(std::string("the manifest lacks the list ") + key);
-        running_ = false;
-    }
-    return items;
+    return ContentManifest::list(itemData, key, running_);
 }
 
 bool DownloadElementsUpdate::readName(JsonValue item, std::string& name) {
-    if (!item["name"].exists()) {
-        Log::error("a manifest item lacks its name");
-        running_ = false;
-        return false;
-    }
-    name = std::string(item["name"].text());
-    return true;
+    return ContentManifest::name(item, name, running_);
 }
 
 Routine DownloadElementsUpdate::downloadFiles(std::string) {
     base_ = ContentServers::defaultServer() + "/web/downloads/";
-    jsonString = Files::readText(SaveLoad::path(kManifestCopy)).value_or("");
-    itemData = JsonDocument::parse(jsonString);
-    if (!itemData.ok() || !itemData.root().isObject()) {
-        Log::error("the manifest copy cannot be read: " + itemData.error);
-        co_return;
-    }
+    itemData = ContentManifest::readCopy(jsonString);
+    if (!itemData.ok()) co_return;
     show(0, "Guardando Archivos en el movil...");
     cantidadPDF = static_cast<int>(list("files").count());
     Log::info("cantidadPDF: " + std::to_string(cantidadPDF));
@@ -157,7 +133,7 @@ Routine DownloadElementsUpdate::pictures(const char* folder, const char* status,
         if (!Files::confined(Folders::storage(), name)) continue;
         const std::string relative = prefix + name;
         if (packageHolds(relative, false)) continue;
-        co_await fetch(relative, status + position(i, items.count()), false);
+        co_await fetch(relative, status + ContentManifest::position(i, items.count()), false);
     }
 }
 
@@ -179,7 +155,9 @@ Routine DownloadElementsUpdate::frameSets() {
             const std::string file = std::to_string(frame) + ".jpg";
             if (Files::exists(*folder + "/" + file)) continue;
             co_await fetch(name + "/" + file,
-                           position(i, items.count()) + ", imagenes " + std::to_string(frame) + "/30", false);
+                           ContentManifest::position(i, items.count()) + ", imagenes " +
+                               std::to_string(frame) + "/30",
+                           false);
         }
     }
 }

@@ -26,16 +26,6 @@ std::string address(const CatalogueDataset& dataset, const std::string& pais) {
     return url;
 }
 
-// Progress added after each awaited answer, in table order (0.25 in all).
-float downloadStep(size_t index) {
-    if (index < 7) return 0.02f;
-    if (index == 11) return 0.06f;
-    if (index == 15) return 0.05f;
-    return 0.0f;
-}
-
-// The three batches of seven, five and four datasets, one per frame.
-constexpr std::pair<size_t, size_t> kBatches[] = {{0, 7}, {7, 12}, {12, 16}};
 } // namespace
 
 void LoadJSONS::showLoadingScreen() {
@@ -61,7 +51,7 @@ Routine LoadJSONS::startJSON() {
     mensaje = "Abriendo JSONS...";
     for (size_t i = 0; i < kDatasetCount; ++i) {
         co_await requests[i];
-        porcentaje += downloadStep(i);
+        porcentaje += catalogueDownloadStep(i);
     }
     for (const auto& request : requests) {
         if (request->failed()) {
@@ -87,8 +77,8 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
     const auto& datasets = catalogueDatasets();
     const float steps[] = {0.1f, 0.1f, 0.05f};
     mensaje = "Guardando JSONS en el movil...";
-    for (size_t b = 0; b < std::size(kBatches); ++b) {
-        for (size_t i = kBatches[b].first; i < kBatches[b].second; ++i)
+    for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
+        for (size_t i = kCatalogueBatches[b].first; i < kCatalogueBatches[b].second; ++i)
             if (!Files::writeText(SaveLoad::path(datasets[i].file()), texts[i]))
                 Log::error(std::string("could not save ") + datasets[i].file());
         porcentaje += steps[b];
@@ -130,8 +120,8 @@ Routine LoadJSONS::loadJSON() {
     const float steps[] = {0.2f, 0.15f, 0.05f};
     mensaje = "Leyendo JSONS en el movil...";
     bool complete = true;
-    for (size_t b = 0; b < std::size(kBatches); ++b) {
-        complete = readBatch(kBatches[b].first, kBatches[b].second) && complete;
+    for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
+        complete = readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second) && complete;
         porcentaje += steps[b];
         co_await nextFrame();
     }
@@ -147,8 +137,8 @@ Routine LoadJSONS::loadJSON2() {
     mensaje = "Leyendo JSONS del movil...";
     porcentaje = 0;
     bool complete = true;
-    for (size_t b = 0; b < std::size(kBatches); ++b) {
-        complete = readBatch(kBatches[b].first, kBatches[b].second) && complete;
+    for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
+        complete = readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second) && complete;
         porcentaje += steps[b];
         co_await nextFrame();
     }

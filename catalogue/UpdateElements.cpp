@@ -51,17 +51,6 @@ std::string address(const CatalogueDataset& dataset) {
     return ContentServers::defaultServer() + dataset.group + dataset.name;
 }
 
-// Progress added after each awaited answer, in table order.
-float downloadStep(size_t index) {
-    if (index < 7) return 0.02f;
-    if (index == 11) return 0.06f;
-    if (index == 15) return 0.05f;
-    return 0.0f;
-}
-
-// The three batches of seven, five and four datasets, one per frame.
-constexpr std::pair<size_t, size_t> kBatches[] = {{0, 7}, {7, 12}, {12, 16}};
-
 void showPrompt(const char* text, bool reescribir) {
     if (MensajeActualizar::_instance)
         MensajeActualizar::_instance->activarmensaje(text, reescribir);
@@ -102,7 +91,7 @@ Routine UpdateElements::startJSON() {
     porcentaje = 0;
     for (size_t i = 0; i < kDatasetCount; ++i) {
         co_await requests[i];
-        porcentaje += downloadStep(i);
+        porcentaje += catalogueDownloadStep(i);
     }
     // A failed request, or an answer that is not JSON, saves nothing: the chain goes on with the
     // catalogue files already stored, so a good catalogue is never replaced by a broken one.
@@ -129,8 +118,8 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
     const auto& datasets = catalogueDatasets();
     const float steps[] = {0.1f, 0.1f, 0.05f};
     mensaje = "Guardando JSONS en el movil...";
-    for (size_t b = 0; b < std::size(kBatches); ++b) {
-        for (size_t i = kBatches[b].first; i < kBatches[b].second; ++i) {
+    for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
+        for (size_t i = kCatalogueBatches[b].first; i < kCatalogueBatches[b].second; ++i) {
             if (!Files::writeText(SaveLoad::path(datasets[i].file()), texts[i])) {
                 Log::error("could not save " + datasets[i].file());
                 co_return; // the loading screen stays shown
@@ -171,8 +160,9 @@ bool UpdateElements::parseAll() {
 Routine UpdateElements::loadJSON() {
     const float steps[] = {0.2f, 0.15f, 0.05f};
     mensaje = "Leyendo JSONS en el movil...";
-    for (size_t b = 0; b < std::size(kBatches); ++b) {
-        if (!readBatch(kBatches[b].first, kBatches[b].second)) co_return; // the loading screen stays
+    for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
+        if (!readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second))
+            co_return; // the loading screen stays
         porcentaje += steps[b];
         co_await nextFrame();
     }

@@ -1,0 +1,51 @@
+#include "catalogue/ContentManifest.h"
+
+#include "catalogue/SaveLoad.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace ContentManifest {
+void reportFailure(const HttpRequest& manifest) {
+    Log::error(manifest.error());
+    Log::info("No hay conexión o hubo un error para descargar el contenido!");
+}
+
+bool saveCopy(const std::string& manifest) {
+    if (Files::writeText(SaveLoad::path(kCopy), manifest)) return true;
+    Log::error("could not save the manifest copy");
+    return false;
+}
+
+JsonTree readCopy(std::string& text) {
+    text = Files::readText(SaveLoad::path(kCopy)).value_or("");
+    JsonTree tree = JsonDocument::parse(text);
+    if (!tree.ok() || !tree.root().isObject()) {
+        Log::error("the manifest copy cannot be read: " + tree.error);
+        return {};
+    }
+    return tree;
+}
+
+JsonValue list(const JsonTree& manifest, const char* key, bool& running) {
+    const JsonValue items = manifest.root()[key];
+    if (!items.isArray()) {
+        Log::error(std::string("the manifest lacks the list ") + key);
+        running = false;
+    }
+    return items;
+}
+
+bool name(JsonValue item, std::string& out, bool& running) {
+    if (!item["name"].exists()) {
+        Log::error("a manifest item lacks its name");
+        running = false;
+        return false;
+    }
+    out = std::string(item["name"].text());
+    return true;
+}
+
+std::string position(size_t index, size_t count) {
+    return std::to_string(index + 1) + "/" + std::to_string(count);
+}
+} // namespace ContentManifest

@@ -1,0 +1,25 @@
+#pragma once
+#include "catalogue/LoadJSONS.h"
+#include "platform/HttpRequest.h"
+
+#include <string>
+
+// What the two content downloads share about the file manifest and its copy on the device
+// ("/archivosJSON.json"): the failure lines of the manifest request, the copy written whole and
+// read back, the lists and items read from it, and the position text of the status lines.
+namespace ContentManifest {
+inline constexpr const char* kCopy = "/archivosJSON.json";
+
+// The two log lines of a failed manifest request.
+void reportFailure(const HttpRequest& manifest);
+// Writes the copy whole; false (with a log line) when it cannot.
+bool saveCopy(const std::string& manifest);
+// Reads the copy and parses it; not ok (with a log line) when it cannot be read or is no object.
+JsonTree readCopy(std::string& text);
+// The items of one list; `running` turns false (with a log line) when the list is missing.
+JsonValue list(const JsonTree& manifest, const char* key, bool& running);
+// An item's name; `running` turns false (with a log line) when the item lacks it.
+bool name(JsonValue item, std::string& out, bool& running);
+// "i+1/count", as the status texts show a position.
+std::string position(size_t index, size_t count);
+} // namespace ContentManifest
