@@ -4,6 +4,7 @@
 #include "platform/AssetCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "product/Detalle.h"
 #include "shell/MensajeSalir.h"
 
 namespace {
@@ -67,7 +68,9 @@ void AndroidBack::update() {
     }
 }
 
-void AndroidBack::closeDetailPanel() {}
+void AndroidBack::closeDetailPanel() {
+    if (Detalle* panel = Detalle::_instance.get()) panel->desactivardetalle();
+}
 
 Routine AndroidBack::cleancacheunusedassets() {
     co_await AssetCache::cleanCacheAndUnusedAssets();

@@ -19,7 +19,6 @@ public:
 
 private:
     // Closes the open detail panel through Detalle::desactivardetalle, which also clears
-    // Globals::activedetail. The detail panel does not exist yet: the step is skipped, as for a
-    // missing instance.
+    // Globals::activedetail; skipped when the screen has no panel.
     void closeDetailPanel();
 };

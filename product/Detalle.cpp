@@ -1,0 +1,373 @@
+#include "product/Detalle.h"
+
+#include "catalogue/Globals.h"
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/ScreenControllers.h"
+#include "platform/AssetCache.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/ImageDecoder.h"
+#include "platform/Log.h"
+#include "product/Elementos.h"
+#include "product/Item_UTQG.h"
+#include "product/Item_beneficio.h"
+#include "product/Item_caracteristica.h"
+#include "product/Item_icono.h"
+#include "product/Item_tecnologia.h"
+#include "product/ViewVideo.h"
+#include "selector/ContentPictures.h"
+
+#include <cmath>
+#include <span>
+
+namespace {
+struct Brand {
+    const char* id;
+    const char* logo;
+    Color colour;
+    Color text;
+    const char* folder;
+};
+constexpr Brand kBrands[] = {
+    {"1", "images/ico_veltrano", {249, 164, 49, 255}, Color::black(), "veltrano"},
+    {"2", "images/ico_halvorn", {201, 35, 39, 255}, Color::white(), "halvorn"},
+    {"3", "images/ico_tessaro", {29, 95, 164, 255}, Color::white(), "tessaro"},
+};
+
+constexpr Color kFixedLabel{0, 0, 0, 178};    // black at alpha 0.7
+constexpr Color kEvenRow{194, 194, 194, 255}; // (0.76, 0.76, 0.76)
+
+// The entries of one dataset under the shown product (absent without a store).
+JsonValue productEntries(JsonTree LoadJSONS::*tree, const std::string& productId) {
+    const auto& store = LoadJSONS::_instance;
+    if (!store) return {};
+    return ((*store).*tree).root()[productId];
+}
+
+bool outsideMexico() {
+    return !LoadJSONS::_instance || LoadJSONS::_instance->pais != "mexico";
+}
+
+// A picture name from the catalogue without its ".svg" and ".png".
+std::string pictureStem(std::string_view picture) {
+    std::string name(picture);
+    for (const std::string_view ext : {".svg", ".png"})
+        for (size_t at = name.find(ext); at != std::string::npos; at = name.find(ext))
+            name.erase(at, ext.size());
+    return name;
+}
+
+// A content picture by the asset root fallback, scaled to its slot; empty when it is missing
+// from both folders or unreadable (the image then stays empty).
+Sprite contentPicture(const std::string& file, int width, int height, const std::string& name) {
+    const auto path = ContentPictures::find(file);
+    if (!path) {
+        Log::info("missing picture: " + file);
+        return nullptr;
+    }
+    const auto bytes = Files::readBytes(*path);
+    if (!bytes) return nullptr;
+    auto texture = ImageDecoder::decode(*bytes, width, height, name);
+    if (!texture) return nullptr;
+    return std::make_shared<const Texture>(std::move(*texture));
+}
+
+// Colours an image and the labels inside its object.
+void dress(SceneObject* object, Color colour, Color textColour) {
+    if (object == nullptr) return;
+    if (auto* image = object->get<Image>()) image->color = colour;
+    for (Label* label : object->getAllInChildren<Label>(true))
+        label->color = textColour;
+}
+
+SceneObject& cloneAt(const Template& row, SceneObject& holder, float x, float y) {
+    SceneObject& made = engine().clone(row, holder);
+    made.position = {x, y, 0};
+    return made;
+}
+
+// The labels and the clones of a fixed UTQG table.
+struct FixedRow {
+    int y;
+    const char* label;
+    int labelY;
+    const char* values[3];
+};
+constexpr FixedRow kFixed33[] = {{-110, "Índice de Velocidad H/V", 75, {"680", "A", "A"}},
+                                 {-255, "Índice de Velocidad T", -70, {"680", "A", "B"}},
+                                 {-400, "Índice de Velocidad W", -215, {"540", "A", "A"}}};
+constexpr FixedRow kFixed16[] = {{-110, "Índice de Velocidad T", 5, {"740", "A", "B"}},
+                                 {-255, "Índice de Velocidad H", -140, {"680", "A", "B"}}};
+constexpr const char* kRatingNames[] = {"TREADWEAR", "TRACTION", "TEMPERATURE"};
+} // namespace
+
+Detalle* Detalle::open(const Template& panel, const ProductHandOver& product) {
+    SceneObject* holder = engine().findWithTag("detalle");
+    if (!panel || holder == nullptr) return nullptr;
+    SceneObject& made = engine().clone(panel, *holder);
+    handOver(made, product);
+    Elementos::toggleCurrent();
+    return made.get<Detalle>();
+}
+
+void Detalle::handOver(SceneObject& panel, const ProductHandOver& product) {
+    Detalle* detail = panel.get<Detalle>();
+    if (detail == nullptr) return;
+    detail->product_id = product.product_id;
+    detail->product_marca = product.product_marca;
+    detail->product_frase = product.product_frase;
+    detail->product_nombre = product.product_nombre;
+    detail->product_foto = product.product_foto;
+    detail->product_mesure = product.product_mesure;
+}
+
+void Detalle::start() {
+    _instance = this;
+    ScreenControllers::detalle.attach(*this, {&product_id, &product_mesure});
+    Globals::activedetail = true;
+    Log::info("product_marca: " + product_marca);
+    Log::info("product_id: " + product_id);
+    if (nombre) nombre->text = product_nombre;
+    if (frase) frase->text = product_frase;
+    listresultados.clear();
+    listresultadosagregados.clear();
+    styleByBrand();
+    activardetalle();
+}
+
+void Detalle::onDestroy() {
+    // Any road that destroys the open panel (its close, a screen change, a holder emptied)
+    // leaves the back key nothing to close.
+    if (!_instance || _instance.get() == this) Globals::activedetail = false;
+}
+
+void Detalle::styleByBrand() {
+    for (const Brand& brand : kBrands) {
+        if (product_marca != brand.id) continue;
+        if (auto picture = ContentPictures::packaged(brand.logo))
+            logoPic = std::make_shared<const Texture>(std::move(*picture));
+        else
+            logoPic = nullptr;
+        colormarca = brand.colour;
+        colortexto = brand.text;
+        carpetamarca = brand.folder;
+    }
+    if (background_tit) background_tit->color = colormarca;
+    dress(obj().findChild("btn_cerrar"), colormarca, colortexto);
+    if (logo) logo->sprite = logoPic;
+}
+
+void Detalle::activardetalle() {
+    for (const char* section : {"tecnologias", "caracteristicas", "beneficios"})
+        if (SceneObject* holder = tagged(section)) dress(holder->findChild("titulo"), colormarca, colortexto);
+    if (SceneObject* block = tagged("ficha_tecnica"))
+        dress(block->findChild("btn_seleccionar"), colormarca, colortexto);
+
+    SceneObject* utqg = tagged("UTQG");
+    SceneObject* icons = tagged("iconos");
+    SceneObject* technologies = tagged("tecnologias");
+    SceneObject* characteristics = tagged("caracteristicas");
+    SceneObject* benefits = tagged("beneficios");
+    SceneObject* block = tagged("ficha_tecnica");
+    SceneObject* content = tagged("contenido_detalle");
+    if (!utqg || !icons || !technologies || !characteristics || !benefits || !block || !content) {
+        Log::error("the detail panel lacks one of its sections");
+        return;
+    }
+    const float h1 = buildUtqg(*utqg);
+    utqg->position = {0, 0, 0};
+    const float h2 = buildIcons(*icons);
+    icons->position = {0, -h1, 0};
+    const float h3 = buildTechnologies(*technologies);
+    technologies->position = {0, -(h1 + h2 - 20), 0};
+    const float h4 = buildTextRows(*characteristics, itemCaracteristica, &Item_caracteristica::caracteristica,
+                                   productEntries(&LoadJSONS::itemDataCharacteristics, product_id));
+    characteristics->position = {0, -(h1 + h2 + h3), 0};
+    const float h5 = buildTextRows(*benefits, itemBeneficio, &Item_beneficio::beneficio,
+                                   productEntries(&LoadJSONS::itemDataBenefits, product_id));
+    benefits->position = {0, -(h1 + h2 + h3 + h4), 0};
+    const float sections = h1 + h2 + h3 + h4 + h5;
+    block->position = {0, -sections, 0};
+    content->size = {576, sections + block->size.y};
+    if (!product_mesure.empty()) detalleinicialtireselector();
+}
+
+float Detalle::buildUtqg(SceneObject& holder) {
+    const JsonValue entries = productEntries(&LoadJSONS::itemDataUTQGS, product_id);
+    Log::info("utqgs: " + std::to_string(entries.count()));
+    size_t column = 0;
+    float y = -90, base = 0;
+    const bool fixed = outsideMexico() && (product_id == "33" || product_id == "16");
+    for (size_t i = 0; i < entries.count(); ++i) {
+        if (fixed) {
+            // The fixed rows stand for all of the product's entries.
+            buildFixedUtqgRows(holder);
+            base = 180;
+            y = product_id == "33" ? -400 : -255;
+            break;
+        }
+        const JsonValue entry = entries[i];
+        if (!entry["utqg_name"].text().empty()) {
+            SceneObject& cell = cloneAt(itemUTQG, holder, static_cast<float>(posX[column]), y);
+            if (auto* item = cell.get<Item_UTQG>()) {
+                if (item->nombre) item->nombre->text = entry["utqg_name"].text();
+                if (item->valor) item->valor->text = entry["utqg_value"].text();
+            }
+            base = 180;
+        } else {
+            base = 40;
+        }
+        if (column == 2) {
+            column = 0;
+            if (i + 1 < entries.count()) y -= 125;
+        } else {
+            ++column;
+        }
+    }
+    holder.size.y = base - (y + 90);
+    return holder.size.y;
+}
+
+void Detalle::buildFixedUtqgRows(SceneObject& holder) {
+    const auto rows =
+        product_id == "33" ? std::span<const FixedRow>(kFixed33) : std::span<const FixedRow>(kFixed16);
+    for (const FixedRow& row : rows) {
+        SceneObject& label = holder.addChild("myTextGO1");
+        // The labels' y counts from the level of the first row of cells, 110 below the section's
+        // top, and their x from its left edge, so each label sits just above its row.
+        label.anchor = {0, 1};
+        label.size = {548, 40};
+        label.position = {276, static_cast<float>(row.labelY - 110), 0};
+        auto& text = label.add<Label>();
+        text.text = row.label;
+        text.fontSize = 22;
+        text.color = kFixedLabel;
+    }
+    for (size_t column = 0; column < 3; ++column) {
+        for (const FixedRow& row : rows) {
+            SceneObject& cell =
+                cloneAt(itemUTQG, holder, static_cast<float>(posX[column]), static_cast<float>(row.y));
+            if (auto* item = cell.get<Item_UTQG>()) {
+                if (item->nombre) item->nombre->text = kRatingNames[column];
+                if (item->valor) item->valor->text = row.values[column];
+            }
+        }
+    }
+}
+
+float Detalle::buildIcons(SceneObject& holder) {
+    const JsonValue entries = productEntries(&LoadJSONS::itemDataIcons, product_id);
+    Log::info("iconos: " + std::to_string(entries.count()));
+    size_t column = 0;
+    float y = -90, base = 200;
+    for (size_t i = 0; i < entries.count(); ++i) {
+        const std::string name = pictureStem(entries[i]["icon_picture"].text());
+        const bool empty = name.empty() || name == "vacio";
+        const std::string folder = carpetamarca + "190x216/";
+        ProfilePic = contentPicture(folder + (empty ? "vacio" : name) + ".png", 190, 216, name);
+        base = empty ? 40 : 200;
+        SceneObject& cell = cloneAt(itemIcono, holder, static_cast<float>(posXicono[column]), y);
+        if (auto* item = cell.get<Item_icono>(); item && item->imagen) item->imagen->sprite = ProfilePic;
+        Log::info("nomicono: " + name);
+        Log::info("carpetamarca: " + carpetamarca);
+        if (column == 3) {
+            column = 0;
+            if (i + 1 < entries.count()) y -= 185;
+        } else {
+            ++column;
+        }
+    }
+    holder.size.y = base - (y + 90);
+    return holder.size.y;
+}
+
+float Detalle::buildTechnologies(SceneObject& holder) {
+    const JsonValue entries = productEntries(&LoadJSONS::itemDataTechnologies, product_id);
+    size_t column = 0;
+    float y = -90, base = 230;
+    for (size_t i = 0; i < entries.count(); ++i) {
+        const JsonValue entry = entries[i];
+        const std::string name = pictureStem(entry["technology_picture"].text());
+        const bool empty = name.empty() || name == "vacio";
+        ProfilePic = contentPicture("tecnologias400x417/" + (empty ? std::string("vacio") : name) + ".png",
+                                    400, 417, name);
+        base = empty ? 40 : 230;
+        Log::info("nomtecnologia: " + name);
+        SceneObject& cell = cloneAt(itemTecnologia, holder, posXtecnologia[column], y);
+        if (auto* item = cell.get<Item_tecnologia>(); item && item->imagen) item->imagen->sprite = ProfilePic;
+        if (auto* video = cell.get<ViewVideo>()) video->urlvideo = entry["technology_video"].text();
+        if (column == 2) {
+            column = 0;
+            if (i + 1 < entries.count()) y -= 160;
+        } else {
+            ++column;
+        }
+    }
+    holder.size.y = base - (y + 90);
+    return holder.size.y;
+}
+
+template <class Row>
+float Detalle::buildTextRows(SceneObject& holder, const Template& row, Ref<Label> Row::*label,
+                             JsonValue texts) {
+    float y = -75;
+    for (size_t n = 1; n <= texts.count(); ++n) {
+        SceneObject& made = cloneAt(row, holder, 0, y);
+        const float width = holder.size.x - 10;
+        float h = 20;
+        if (auto* item = made.get<Row>(); item && item->*label) {
+            Label& text = *(item->*label);
+            text.text = texts[n - 1].text();
+            h = text.preferredHeightFor(text.obj().size.x > 0 ? text.obj().size.x : width) + 20;
+            text.obj().size.y = h;
+        }
+        made.size = {width, h};
+        if (n % 2 == 0)
+            if (auto* background = made.get<Image>()) background->color = kEvenRow;
+        y -= std::trunc(h) + 5;
+    }
+    holder.size.y = -y;
+    return holder.size.y;
+}
+
+void Detalle::desactivardetalle() {
+    Globals::activedetail = false;
+    if (SceneObject* turntable = tagged("modelado3d")) DestroyChildren(*turntable);
+    if (SceneObject* holder = engine().findWithTag("detalle"))
+        DestroyChildren(*holder);
+    else
+        engine().destroy(object());
+    Log::info("Desactivar");
+    AssetCache::unloadUnusedAssets();
+    Elementos::toggleCurrent();
+    if (engine().activeScreen() == "3-ImageTargets" && desactivarbool) desactivarbool();
+}
+
+void Detalle::DestroyChildren(SceneObject& holder) {
+    const std::vector<std::shared_ptr<SceneObject>> children = holder.children();
+    for (const auto& child : children)
+        engine().destroy(child.get());
+}
+
+void Detalle::DisabledChildren(SceneObject& holder) {
+    const std::vector<std::shared_ptr<SceneObject>> children = holder.children();
+    for (const auto& child : children)
+        child->setActive(false);
+}
+
+SceneObject* Detalle::tagged(std::string_view tag) const {
+    if (object() != nullptr) {
+        std::vector<SceneObject*> stack{object()};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!o->alive()) continue;
+            if (o->tag == tag) return o;
+            const auto& children = o->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    return engine().findWithTag(tag);
+}

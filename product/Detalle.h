@@ -1,0 +1,114 @@
+#pragma once
+#include "catalogue/DropDown_ancho_detalle.h"
+#include "catalogue/DropDown_rin_detalle.h"
+#include "catalogue/DropDown_serie_detalle.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Texture.h"
+#include "product/ProductHandOver.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SceneObject;
+
+// The product detail panel: one tyre product over the current screen, styled by its brand, with
+// its UTQG ratings, icons, technologies, characteristics and benefits, the technical-sheet block
+// that lists its sizes with their add-to-quotation buttons, and the turntable view.
+//
+// Openers clone the panel template under the holder tagged "detalle" and write the hand-over
+// fields in the same step (open() does both and hides the screen's element group); the start
+// step then builds the panel. The close destroys it and shows the element group again.
+class Detalle : public Component {
+public:
+    static inline Ref<Detalle> _instance;
+
+    Template PDF; // the technical-sheet document; the hand-off is skipped while it is unset
+    Ref<DropDown_ancho_detalle> dropdown_ancho;
+    Ref<DropDown_serie_detalle> dropdown_serie;
+    Ref<DropDown_rin_detalle> dropdown_rin;
+    Template itemUTQG, itemIcono, itemTecnologia, itemCaracteristica, itemBeneficio, itemResultado;
+    Template img_rotate2D; // the turntable ("llantas2D/img_rotate2D"), set by the layout
+    Ref<Image> background_tit;
+    Ref<Image> logo;
+    Sprite logoPic;
+    Color colormarca = Color::clear();
+    Color colortexto = Color::clear();
+    std::string carpetamarca;
+    std::array<int, 3> posX{-198, -14, 170};
+    std::array<int, 4> posXicono{-220, -83, 54, 190};
+    std::array<float, 3> posXtecnologia{-200.5f, -5, 190.5f};
+    std::vector<std::string> listresultados;
+    std::vector<std::string> listresultadosagregados;
+    int posyresultado = -30;
+
+    // Hand-over fields, written by the opener before the start step.
+    std::string product_id, product_marca, product_frase, product_nombre, product_foto, product_mesure;
+    // Article codes of the sizes listed so far; the document receives this same list.
+    std::shared_ptr<std::vector<std::string>> product_codigo = std::make_shared<std::vector<std::string>>();
+
+    Sprite ProfilePic;
+    Ref<Label> nombre, frase;
+    Ref<Label> respuesta;
+    float sizecontenido_fluid = 0;
+
+    // Until the quotation section and the technical-sheet document are part of the app, these
+    // steps are skipped while unset: the cart badge refresh, the document's hand-over fields, and
+    // the augmented-reality holder's close on the camera screen.
+    static inline std::function<void()> actualizarcantidad;
+    static inline std::function<void(SceneObject& document, const Detalle& panel)> handOverToDocument;
+    static inline std::function<void()> desactivarbool;
+
+    // Clones `panel` under the current screen's holder tagged "detalle", writes the hand-over
+    // fields into it and toggles the screen's element group. Null when the template is unset or
+    // the screen has no such holder.
+    static Detalle* open(const Template& panel, const ProductHandOver& product);
+    // Writes the hand-over fields into a freshly cloned panel (for openers that clone it).
+    static void handOver(SceneObject& panel, const ProductHandOver& product);
+
+    void start() override;
+    void onDestroy() override;
+
+    // Sections.
+    void activardetalle();
+    void desactivardetalle();
+    static void DestroyChildren(SceneObject& holder);
+    static void DisabledChildren(SceneObject& holder);
+
+    // The technical-sheet block.
+    void detalleinicialtireselector();
+    void seleccionar();
+    void borrarseleccion(SceneObject& row);
+    void agregarcarrito(SceneObject& row);
+    void fgenerarfichatecnica();
+
+    // The turntable.
+    void crearllanta();
+
+    // The object tagged `tag` inside this panel (shown or hidden), else in the current screen.
+    SceneObject* tagged(std::string_view tag) const;
+
+private:
+    void styleByBrand();
+    float buildUtqg(SceneObject& holder);
+    void buildFixedUtqgRows(SceneObject& holder);
+    float buildIcons(SceneObject& holder);
+    float buildTechnologies(SceneObject& holder);
+    template <class Row>
+    float buildTextRows(SceneObject& holder, const Template& row, Ref<Label> Row::*label, JsonValue texts);
+
+    void placeRow(const std::string& text);
+    void placeListedRows();
+    void setContentHeight(float height);
+    float contentHeight() const;
+    JsonValue sizeRecords() const;
+};

@@ -1,0 +1,201 @@
+// The detail panel's technical-sheet block: the size result rows, their add-to-quotation
+// buttons, and the hand-off to the technical-sheet document.
+#include "catalogue/LoadJSONS.h"
+#include "catalogue/MensajeAdvertencia.h"
+#include "catalogue/SaveLoad.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "product/CartItemKey.h"
+#include "product/Detalle.h"
+#include "product/Item_resultado.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float kRowStep = 72;
+
+// The size result text of a size record: its size, " - (", its load index and speed rating, ")".
+std::string sizeResultText(std::string_view mesure, std::string_view icIv) {
+    return std::string(mesure) + " - (" + std::string(icIv) + ")";
+}
+
+// The size and the load index of a size result text.
+std::pair<std::string, std::string> splitSizeResult(const std::string& text) {
+    const size_t at = text.find(" - (");
+    if (at == std::string::npos) return {text, {}};
+    std::string icIv = text.substr(at + 4);
+    if (!icIv.empty() && icIv.back() == ')') icIv.pop_back();
+    return {text.substr(0, at), icIv};
+}
+
+bool holds(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+std::string rowText(SceneObject& row) {
+    const auto* item = row.get<Item_resultado>();
+    return item && item->resultado ? item->resultado->text : std::string();
+}
+} // namespace
+
+JsonValue Detalle::sizeRecords() const {
+    if (!LoadJSONS::_instance) return {};
+    return LoadJSONS::_instance->itemDataTireSelector.root()[product_id];
+}
+
+float Detalle::contentHeight() const {
+    const SceneObject* content = tagged("contenido_detalle");
+    return content ? content->size.y : 0;
+}
+
+void Detalle::setContentHeight(float height) {
+    if (SceneObject* content = tagged("contenido_detalle")) content->size = {576, height};
+}
+
+void Detalle::placeRow(const std::string& text) {
+    SceneObject* holder = tagged("resultados");
+    if (holder == nullptr || !itemResultado) return;
+    SceneObject& row = engine().clone(itemResultado, *holder);
+    row.position = {0, static_cast<float>(posyresultado), 0};
+    auto* item = row.get<Item_resultado>();
+    if (item && item->resultado) item->resultado->text = text;
+    if (item && item->btn_agregarcotizador) {
+        Button& add = *item->btn_agregarcotizador;
+        if (holds(listresultadosagregados, text)) add.interactable = false;
+        Ref<Detalle> panel(this);
+        Ref<SceneObject> pressed(&row);
+        add.addListener([panel, pressed] {
+            if (panel && pressed) panel->agregarcarrito(*pressed.get());
+        });
+    }
+    if (SceneObject* remove = row.findChild("btn_borrar"))
+        if (auto* button = remove->get<Button>()) {
+            Ref<Detalle> panel(this);
+            Ref<SceneObject> pressed(&row);
+            button->addListener([panel, pressed] {
+                if (panel && pressed) panel->borrarseleccion(*pressed.get());
+            });
+        }
+    const float rowY = row.position.y;
+    posyresultado -= static_cast<int>(kRowStep);
+    if (SceneObject* block = tagged("ficha_tecnica")) block->size.y = 722 - rowY;
+    if (SceneObject* sheet = tagged("btn_generarfichatecnica"))
+        sheet->position = {-10, static_cast<float>(posyresultado - 500), 0};
+}
+
+void Detalle::placeListedRows() {
+    for (const std::string& text : listresultados)
+        placeRow(text);
+}
+
+void Detalle::detalleinicialtireselector() {
+    posyresultado = -30;
+    auto& store = LoadJSONS::_instance;
+    if (!store) return;
+    store->activarmesureic_ivdetalletire();
+    if (store->ddmesuredt.empty() || store->ddic_ivdt.empty()) return;
+    const std::string mesure = store->ddmesuredt[0];
+    const std::string icIv = store->ddic_ivdt[0];
+    product_mesure = mesure;
+    const std::string text = sizeResultText(mesure, icIv);
+    for (JsonValue record : sizeRecords())
+        if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv)
+            product_codigo->emplace_back(record["code"].text());
+    if (!holds(listresultados, text)) {
+        placeRow(text);
+        listresultados.push_back(text);
+        sizecontenido_fluid = contentHeight();
+        setContentHeight(sizecontenido_fluid + kRowStep);
+    }
+    Log::info("listresultados: " + (listresultados.empty() ? std::string() : listresultados.front()));
+}
+
+void Detalle::seleccionar() {
+    posyresultado = -30;
+    const std::string width =
+        DropDown_ancho_detalle::_instance ? DropDown_ancho_detalle::_instance->selecancho : "";
+    const std::string series =
+        DropDown_serie_detalle::_instance ? DropDown_serie_detalle::_instance->selecserie : "";
+    const std::string rim = DropDown_rin_detalle::_instance ? DropDown_rin_detalle::_instance->selecrin : "";
+    std::vector<std::string> found;
+    for (JsonValue record : sizeRecords()) {
+        if (record["width"].text() != width || record["series"].text() != series ||
+            record["ring"].text() != rim)
+            continue;
+        product_codigo->emplace_back(record["code"].text());
+        found.push_back(sizeResultText(record["mesure"].text(), record["ic_iv"].text()));
+    }
+    const bool allChosen = dropdown_ancho && dropdown_ancho->selecindex != 0 && dropdown_serie &&
+                           dropdown_serie->selecindex != 0 && dropdown_rin && dropdown_rin->selecindex != 0;
+    if (!allChosen) return;
+    auto& store = LoadJSONS::_instance;
+    if (!store) return;
+    store->activarmesureic_ivdetalle();
+    if (store->ddmesured.empty()) return;
+    product_mesure = store->ddmesured[0];
+    if (SceneObject* holder = tagged("resultados")) DestroyChildren(*holder);
+    int added = 0;
+    for (const std::string& text : found)
+        if (!holds(listresultados, text)) {
+            listresultados.push_back(text);
+            ++added;
+        }
+    placeListedRows();
+    sizecontenido_fluid = contentHeight();
+    setContentHeight(sizecontenido_fluid + kRowStep * static_cast<float>(added));
+}
+
+void Detalle::borrarseleccion(SceneObject& row) {
+    posyresultado = -30;
+    const std::string text = rowText(row);
+    if (SceneObject* holder = tagged("resultados")) DestroyChildren(*holder);
+    std::erase(listresultados, text);
+    sizecontenido_fluid = contentHeight();
+    setContentHeight(sizecontenido_fluid - kRowStep);
+    if (listresultados.empty()) {
+        if (SceneObject* block = tagged("ficha_tecnica")) block->size.y = 650;
+        if (SceneObject* sheet = tagged("btn_generarfichatecnica")) sheet->position = {-10, -500, 0};
+    } else {
+        placeListedRows();
+    }
+    engine().destroy(&row);
+}
+
+void Detalle::agregarcarrito(SceneObject& row) {
+    const std::string text = rowText(row);
+    const auto [mesure, icIv] = splitSizeResult(text);
+    // The record of the size and load index the row shows; the last priced one decides.
+    std::string key;
+    for (JsonValue record : sizeRecords())
+        if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv && quotablePrice(record))
+            key = cartItemKey(product_id, record);
+    if (key.empty()) {
+        MensajeAdvertencia::show("Item no existe en inventario.");
+        Log::info("no se puede agregar por que es N/A");
+        return;
+    }
+    listresultadosagregados.push_back(text);
+    if (!holds(SaveLoad::listaCompras, key)) {
+        SaveLoad::Save(key);
+        if (actualizarcantidad) actualizarcantidad();
+        MensajeAdvertencia::show("Item agregado en el carrito cotizador.");
+    }
+    if (const auto* item = row.get<Item_resultado>(); item && item->btn_agregarcotizador)
+        item->btn_agregarcotizador->interactable = false;
+}
+
+void Detalle::fgenerarfichatecnica() {
+    if (product_mesure.empty()) return;
+    SceneObject* holder = engine().findWithTag("PDF");
+    if (!PDF || holder == nullptr) {
+        Log::info("no technical-sheet document on this screen");
+        return;
+    }
+    SceneObject& document = engine().clone(PDF, *holder);
+    document.position = {0, 0, 0};
+    document.rotation = {0, 0, 0};
+    if (handOverToDocument) handOverToDocument(document, *this);
+    Log::info("product_mesure: " + product_mesure);
+    if (SceneObject* panels = engine().findWithTag("detalle")) DisabledChildren(*panels);
+}

@@ -1,0 +1,19 @@
+#include "product/Rotate.h"
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "product/OneFingerDrag.h"
+
+void Rotate::onPointerDown(const PointerEvent&) {
+    moviendo = true;
+    Log::info("true");
+}
+
+void Rotate::update() {
+    if (!moviendo) return;
+    const auto drag = oneFingerDrag();
+    if (!drag) return;
+    yaw += speedH * drag->x;
+    pitch -= speedV * drag->y;
+    obj().rotation = {-pitch, -yaw, 0};
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <string>
+
+// On a technology row: opens the technology's video address in the system browser.
+class ViewVideo : public Component {
+public:
+    static inline Ref<ViewVideo> _instance; // set in the start step, read by nothing
+
+    std::string urlvideo;
+
+    void start() override { _instance = this; }
+    void verVideo();
+};

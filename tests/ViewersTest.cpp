@@ -1,0 +1,195 @@
+#include "catalogue/LoadJSONS.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/ImageDecoder.h"
+#include "platform/PointerEvent.h"
+#include "product/Detalle.h"
+#include "screens/DetalleTemplates.h"
+#include "product/Elementos.h"
+#include "product/Rotate.h"
+#include "product/Rotate2D.h"
+#include "product/Rotate_auto.h"
+#include "product/Scroll_detalle.h"
+#include "screens/ScreenParts.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A turntable frame whose first pixel tells which frame it is.
+std::vector<std::uint8_t> frameFile(int frame) {
+    Texture texture{"f", 4, 4, std::vector<std::uint8_t>(64, 255)};
+    texture.rgba[0] = static_cast<std::uint8_t>(frame * 8);
+    return ImageDecoder::encodeJpeg(texture, 100);
+}
+
+class Viewers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadJSONS::_instance = std::make_shared<LoadJSONS>();
+        app.start("Menu");
+        app.engine->registerScreen("Visor", [](SceneObject& root) {
+            ScreenParts::fill(root, "Detalle").tag = "detalle";
+            ScreenParts::addScreenServices(root);
+        });
+        app.engine->changeScreen("Visor");
+        app.frames(2);
+    }
+
+    void writeFrames(const std::string& picture, int count) {
+        for (int i = 1; i <= count; ++i)
+            ASSERT_TRUE(Files::writeBytes(app.storage + "/" + picture + "/" + std::to_string(i) + ".jpg",
+                                          frameFile(i)));
+    }
+
+    Detalle& open(const std::string& picture) {
+        Detalle* panel = Detalle::open(DetalleTemplates::panel(), {"37", "1", "", "", picture, ""});
+        app.frames(1);
+        return *panel;
+    }
+
+    Scroll_detalle& toggle() { return *app.engine->find("toggle_llanta")->get<Scroll_detalle>(); }
+
+    Rotate2D* viewer(Detalle& panel) {
+        SceneObject* holder = panel.tagged("modelado3d");
+        for (const auto& child : holder->children())
+            if (child->alive()) return child->get<Rotate2D>();
+        return nullptr;
+    }
+
+    // One frame in which the one finger down moves by (dx, dy); the pointer axis follows it.
+    void drag(float dx, float dy = 0, int fingers = 1) {
+        for (int f = 0; f < fingers; ++f)
+            app.engine->input().addTouch({f, Input::TouchPhase::Moved, {0, 0}, {dx, dy}});
+        app.engine->input().movePointer(dx);
+        app.frames(1);
+    }
+
+    TestApp app;
+};
+} // namespace
+
+TEST_F(Viewers, TurntableStepsOneFramePerDragAndWrapsAround) {
+    writeFrames("prueba_giro", 30);
+    Detalle& panel = open("prueba_giro");
+    toggle().activarscrollview();
+    app.frames(1);
+    Rotate2D* turn = viewer(panel);
+    ASSERT_NE(turn, nullptr);
+    ASSERT_EQ(turn->imgllantas.size(), 30u);
+    EXPECT_EQ(turn->img->sprite->name, "1");
+    EXPECT_EQ(turn->imgllantas[0]->width, 500);
+    EXPECT_FALSE(panel.tagged("contenido_detalle")->parent()->activeSelf()); // the scroll view is hidden
+
+    // Not pressed: a drag turns nothing.
+    drag(-5);
+    EXPECT_EQ(turn->pos, 0);
+    turn->onPointerDown({});
+    drag(5); // right from frame 0
+    EXPECT_EQ(turn->pos, 29);
+    EXPECT_EQ(turn->img->sprite->name, "30");
+    drag(-5);
+    EXPECT_EQ(turn->pos, 0);
+    for (int i = 0; i < 30; ++i)
+        drag(-40); // a fast drag still steps one frame per frame
+    EXPECT_EQ(turn->pos, 0);
+    drag(-1);
+    drag(1);
+    drag(1);
+    EXPECT_EQ(turn->pos, 29);
+    // A finger held still, or a second finger, suspends the turning; lifting ends it.
+    app.engine->input().addTouch({0, Input::TouchPhase::Stationary, {0, 0}, {0, 0}});
+    app.frames(1);
+    drag(-5, 0, 2);
+    EXPECT_EQ(turn->pos, 29);
+    turn->onPointerUp({});
+    drag(-5);
+    EXPECT_EQ(turn->pos, 29);
+}
+
+TEST_F(Viewers, EachSwitchBuildsAFreshTurntable) {
+    writeFrames("prueba_giro", 30);
+    Detalle& panel = open("prueba_giro");
+    toggle().activarscrollview();
+    app.frames(1);
+    Ref<Rotate2D> first(viewer(panel));
+    first->onPointerDown({});
+    drag(-5);
+    EXPECT_EQ(first->pos, 1);
+    toggle().activarscrollview(); // back to the sections
+    app.frames(1);
+    EXPECT_EQ(viewer(panel), nullptr);
+    EXPECT_TRUE(panel.tagged("contenido_detalle")->parent()->activeSelf());
+    toggle().activarscrollview();
+    app.frames(1);
+    Rotate2D* second = viewer(panel);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first); // the previous turntable is gone
+    EXPECT_EQ(second->pos, 0);
+    EXPECT_EQ(panel.respuesta->text, "Successfully cleaned the cache.");
+
+    // The close takes the turntable with the panel.
+    panel.desactivardetalle();
+    app.frames(1);
+    EXPECT_EQ(app.engine->findWithTag("modelado3d"), nullptr);
+}
+
+TEST_F(Viewers, FramesComeFromThePackageFirstAndMissingOnesAreSkipped) {
+    // The package holds carga_vn; a storage copy of the folder is not read.
+    writeFrames("carga_vn", 3);
+    Detalle& packaged = open("carga_vn");
+    toggle().activarscrollview();
+    app.frames(1);
+    EXPECT_EQ(viewer(packaged)->imgllantas.size(), 30u);
+    packaged.desactivardetalle();
+    app.frames(1);
+
+    // Only five frames in the storage folder: the turntable turns through those five.
+    writeFrames("pocos", 5);
+    Detalle& few = open("pocos");
+    toggle().activarscrollview();
+    app.frames(1);
+    Rotate2D* turn = viewer(few);
+    ASSERT_EQ(turn->imgllantas.size(), 5u);
+    turn->onPointerDown({});
+    drag(3);
+    EXPECT_EQ(turn->pos, 4);
+    few.desactivardetalle();
+    app.frames(1);
+
+    // No frames at all: an empty viewer that never turns.
+    Detalle& none = open("../fuera");
+    toggle().activarscrollview();
+    app.frames(1);
+    Rotate2D* empty = viewer(none);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->imgllantas.empty());
+    empty->onPointerDown({});
+    drag(-3);
+    EXPECT_EQ(empty->pos, 0);
+    EXPECT_EQ(empty->img->sprite, nullptr);
+}
+
+TEST_F(Viewers, ModelViewersTurnByOneFingerDrags) {
+    SceneObject& holder = app.engine->root();
+    SceneObject& both =
+        app.engine->clone(DetalleTemplates::model3d("llantas346x425/carga_vn.jpg", true), holder);
+    SceneObject& upright = app.engine->clone(DetalleTemplates::model3d("images/ico_halvorn"), holder);
+    app.frames(1);
+    auto& rotate = *both.get<Rotate>();
+    auto& automatic = *upright.get<Rotate_auto>();
+    EXPECT_NE(both.get<Image>()->sprite, nullptr); // the model is drawn as its packaged picture
+    EXPECT_NE(upright.get<Image>()->sprite, nullptr);
+    rotate.onPointerDown({});
+    automatic.onPointerDown({});
+    drag(2, 3);
+    EXPECT_EQ(both.rotation, (Vec3{24, -8, 0})); // yaw 4 * 2, pitch -8 * 3
+    EXPECT_EQ(upright.rotation, (Vec3{0, -4, 0}));
+    EXPECT_FLOAT_EQ(automatic.pitch, -6);
+    drag(2, 3, 2); // two fingers: no turn
+    EXPECT_EQ(both.rotation, (Vec3{24, -8, 0}));
+    rotate.onPointerUp({});
+    drag(2, 3);
+    EXPECT_EQ(both.rotation, (Vec3{24, -8, 0}));
+    EXPECT_EQ(upright.rotation, (Vec3{0, -8, 0}));
+}
