@@ -61,10 +61,8 @@ public:
     Ref<Label> respuesta;
     float sizecontenido_fluid = 0;
 
-    // Until the quotation section and the technical-sheet document are part of the app, these
-    // steps are skipped while unset: the cart badge refresh, the document's hand-over fields, and
-    // the augmented-reality holder's close on the camera screen.
-    static inline std::function<void()> actualizarcantidad;
+    // Skipped while unset: the technical-sheet document's hand-over fields, and the
+    // augmented-reality holder's close on the camera screen.
     static inline std::function<void(SceneObject& document, const Detalle& panel)> handOverToDocument;
     static inline std::function<void()> desactivarbool;
 

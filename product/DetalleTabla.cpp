@@ -6,9 +6,10 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "product/CartItemKey.h"
 #include "product/Detalle.h"
 #include "product/Item_resultado.h"
+#include "quotation/Carrito.h"
+#include "quotation/CartItemKey.h"
 
 #include <algorithm>
 
@@ -168,8 +169,9 @@ void Detalle::agregarcarrito(SceneObject& row) {
     // The record of the size and load index the row shows; the last priced one decides.
     std::string key;
     for (JsonValue record : sizeRecords())
-        if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv && quotablePrice(record))
-            key = cartItemKey(product_id, record);
+        if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv &&
+            CartItemKey::isSold(record["price"].text()))
+            key = CartItemKey::build(product_id, record);
     if (key.empty()) {
         MensajeAdvertencia::show("Item no existe en inventario.");
         Log::info("no se puede agregar por que es N/A");
@@ -178,7 +180,7 @@ void Detalle::agregarcarrito(SceneObject& row) {
     listresultadosagregados.push_back(text);
     if (!holds(SaveLoad::listaCompras, key)) {
         SaveLoad::Save(key);
-        if (actualizarcantidad) actualizarcantidad();
+        Carrito::refresh();
         MensajeAdvertencia::show("Item agregado en el carrito cotizador.");
     }
     if (const auto* item = row.get<Item_resultado>(); item && item->btn_agregarcotizador)

@@ -3,6 +3,7 @@
 #include "catalogue/MensajeActualizar.h"
 #include "platform/Artwork.h"
 #include "platform/ImageDecoder.h"
+#include "quotation/Carrito.h"
 #include "screens/ScreenParts.h"
 #include "shell/AndroidBack.h"
 #include "shell/BotonesMenu.h"
@@ -154,6 +155,10 @@ Menu& addHeader(SceneObject& root, const std::string& title, bool backToMenu) {
     SceneObject& flag = box(bar, "img_bandera", {200, 0}, {66, 44}, Color::white());
     auto& popupButton =
         iconButton(bar, "btn_popup_cotizador", "icon_cart", {275, 0}, 56, bind(menu, &Menu::cotizadorpopup));
+    // The cart badge: how many sizes the saved cart holds.
+    SceneObject& badge = box(popupButton, "Carrito", {22, 22}, {30, 30}, kRed, Image::Shape::Ellipse);
+    badge.get<Image>()->raycastTarget = false;
+    badge.add<Carrito>().cantidad = &text(badge, "txt_carrito", "0", {0, 0}, {30, 30}, 16, Color::white());
     header.add<MensajeActualizar>().mensaje = updatePrompt();
 
     menu.gomenu = &sideMenu;

@@ -12,8 +12,13 @@
 #include "catalogue/DropDown_segmento_tire.h"
 #include "catalogue/DropDown_serie_pos.h"
 #include "catalogue/DropDown_serie_tire.h"
+#include "platform/Artwork.h"
 #include "platform/Dropdown.h"
 #include "platform/ScrollView.h"
+#include "product/Detalle.h"
+#include "product/Elementos.h"
+#include "quotation/AgregarCarrito.h"
+#include "screens/DetalleTemplates.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
@@ -38,9 +43,18 @@ D& dropDown(SceneObject& parent, const std::string& name, Vec2 position, Vec2 si
     return dropdown;
 }
 
-// The add-to-quotation button that the quotation section puts on every size button; nothing
-// is added while that section is not part of the app.
-void addToQuotationButton(SceneObject& /*sizeButton*/) {}
+// The add-to-quotation button on every size button: it saves that size into the cart.
+void addToQuotationButton(SceneObject& sizeButton) {
+    SceneObject& add =
+        box(sizeButton, "btn_agregarcarrito", {100, 0}, {32, 32}, kNavy); // tints the white icon
+    add.get<Image>()->sprite = Artwork::get("icon_cart");
+    auto& cart = add.add<AgregarCarrito>();
+    Ref<AgregarCarrito> ref(&cart);
+    Ref<SceneObject> self(&add);
+    add.add<Button>().addListener([ref, self] {
+        if (ref && self) ref->agregaralcarrito(*self.get());
+    });
+}
 
 // A size button of a card: its caption is the size description.
 Template sizeButton() {
@@ -48,6 +62,7 @@ Template sizeButton() {
                 root.size = {236, 38};
                 root.add<Image>().color = {245, 245, 245, 255};
                 auto& size = root.add<Llanta_tire>();
+                size.godetalle = DetalleTemplates::panel();
                 root.add<Button>().addListener(bind(size, &Llanta_tire::activardetalle));
                 text(root, "txt_medida", "", {-20, 0}, {196, 36}, 15, kNavy, Label::Align::Left);
                 addToQuotationButton(root);
@@ -181,5 +196,13 @@ void buildTireSelectorScreen(SceneObject& root) {
     // The holder of the product detail panel.
     SceneObject& detail = fill(content, "Detalle");
     detail.tag = "detalle";
+
+    // A size button opens the product's detail panel, which hides the element group while open.
+    controller.add<Elementos>().elementos = {&elements};
+    Llanta_tire::handOverToDetail = [](SceneObject& panel, const Llanta_tire& size) {
+        Detalle::handOver(panel, {size.product_id, size.product_marca, size.product_frase,
+                                  size.product_nombre, size.product_foto, size.product_mesure});
+    };
+    Llanta_tire::activarelementos = &Elementos::toggleCurrent;
     addScreenServices(root);
 }

@@ -6,6 +6,7 @@
 #include "platform/AssetCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "quotation/FiltrosCotizador.h"
 #include "shell/CurrentStore.h"
 
 #include <algorithm>
@@ -143,7 +144,9 @@ Routine Menu::popupRoutine() {
     }
 }
 
-void Menu::startQuotationPopup() {}
+void Menu::startQuotationPopup() {
+    if (FiltrosCotizador* quotation = FiltrosCotizador::_instance.get()) quotation->StartPopup();
+}
 
 void Menu::activaractualizar() {
     if (!goactualizar) return;

@@ -8,13 +8,14 @@
 #include "platform/Label.h"
 #include "platform/ScriptDriver.h"
 #include "product/Detalle.h"
-#include "screens/DetalleTemplates.h"
 #include "product/Elementos.h"
 #include "product/Item_UTQG.h"
 #include "product/Item_icono.h"
 #include "product/Item_resultado.h"
 #include "product/Item_tecnologia.h"
 #include "product/ViewVideo.h"
+#include "quotation/Carrito.h"
+#include "screens/DetalleTemplates.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenParts.h"
 #include "selector/Llanta_tire.h"
@@ -382,8 +383,10 @@ TEST_F(DetailPanel, SearchWithAHeaderEntryListsNothing) {
 }
 
 TEST_F(DetailPanel, AddToQuotationSavesTheRowsPricedRecord) {
-    int badge = 0;
-    Detalle::actualizarcantidad = [&badge] { ++badge; };
+    // The badge of a screen header shows the cart's count.
+    auto& badgeLabel = app.engine->root().addChild("txt_carrito").add<Label>();
+    auto& badge = badgeLabel.obj().add<Carrito>();
+    badge.cantidad = &badgeLabel;
     Detalle& panel = open("37", "1", "205/55R16");
     search("205", "55", "16");
     search("195", "65", "15");
@@ -407,13 +410,12 @@ TEST_F(DetailPanel, AddToQuotationSavesTheRowsPricedRecord) {
             app.engine->destroy(popup.get());
         app.frames(1);
     }
-    EXPECT_EQ(badge, 1);
+    EXPECT_EQ(badgeLabel.text, "1");
     EXPECT_TRUE(Files::readText(app.file("/listaCompras.gd")).has_value());
 
     // Placed again, the added row keeps a disabled button.
     ASSERT_TRUE(app.driver->tap("btn_seleccionar"));
     EXPECT_FALSE(addButton(panel, 0).interactable);
-    Detalle::actualizarcantidad = nullptr;
 }
 
 TEST_F(DetailPanel, SizeAlreadyInTheCartIsNotSavedAgain) {

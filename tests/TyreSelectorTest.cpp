@@ -12,6 +12,9 @@
 #include "selector/TyreRecords.h"
 #include "support/TestApp.h"
 
+#include "catalogue/Globals.h"
+#include "product/Detalle.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -135,10 +138,19 @@ TEST_F(TyreSelectorScreen, SizeSearchListsTheCardsOfThatSizeByBrand) {
     EXPECT_EQ(size->product_mesure, "205/55R16");
     // The product picture comes from the package folder.
     EXPECT_TRUE(holder->child(0)->findDescendant("img_llanta")->get<Image>()->sprite);
-    // Pressing a size button while the detail panel is not part of the screen changes nothing.
+    // A size button opens the product's detail panel over the hidden cards; the back key closes it.
     ASSERT_TRUE(app.driver->tap("btn_llanta"));
-    app.frames(1);
+    app.frames(2);
+    ASSERT_TRUE(Detalle::_instance);
+    EXPECT_EQ(Detalle::_instance->product_id, "11");
+    EXPECT_EQ(Detalle::_instance->product_mesure, "205/55R16");
+    EXPECT_TRUE(Globals::activedetail);
+    EXPECT_TRUE(cards().empty());
+    app.driver->key("back");
+    app.frames(2);
+    EXPECT_FALSE(Globals::activedetail);
     EXPECT_EQ(cards().size(), 3u);
+    EXPECT_EQ(app.engine->activeScreen(), "TireSelector");
 }
 
 TEST_F(TyreSelectorScreen, CompatibleTabListsTheSizesInsideTheToleranceWindow) {
