@@ -18,6 +18,7 @@
 #include "quotation/Calcular_precio_adicionales.h"
 #include "quotation/Calcular_total.h"
 #include "quotation/FiltrosCotizador.h"
+#include "quotation/QuotationDocument.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
@@ -45,15 +46,11 @@ SceneObject& topHolder(SceneObject& parent, std::string name, std::string tag, f
     return holder;
 }
 
+// A catalogue drop-down placed from its top edge.
 template <class D>
-D& dropDown(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size = {520, 56}) {
-    SceneObject& object =
-        fromTop(box(parent, name, position, size, Color::white(), Image::Shape::RoundedRectangle));
-    auto& control = object.add<Dropdown>();
-    auto& dropdown = object.add<D>();
-    dropdown.dropdown = &control;
-    control.onValueChanged.push_back(bindIndex(dropdown, &D::Dropdown_IndexChanged));
-    return dropdown;
+D& topDropDown(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size = {520, 56}) {
+    return attachDropDown<D>(
+        fromTop(box(parent, name, position, size, Color::white(), Image::Shape::RoundedRectangle)));
 }
 
 InputField& input(SceneObject& row, const char* name, Vec2 position, Vec2 size,
@@ -114,11 +111,11 @@ Template serviceRow() {
 
 void sizeSection(SceneObject& content, FiltrosCotizador& quotation) {
     fromTop(text(content, "txt_titulo_medida", "Cotizar por medida", {0, -35}, {520, 40}, 26, kNavy).obj());
-    dropDown<DropDown_segmento_tire>(content, "DropDown_segmento_tire", {0, -100});
-    dropDown<DropDown_ancho_tire>(content, "DropDown_ancho_tire", {-180, -170}, {170, 56});
-    dropDown<DropDown_serie_tire>(content, "DropDown_serie_tire", {0, -170}, {170, 56});
-    dropDown<DropDown_rin_tire>(content, "DropDown_rin_tire", {180, -170}, {170, 56});
-    dropDown<DropDown_producto_tire>(content, "DropDown_producto_tire", {0, -240});
+    topDropDown<DropDown_segmento_tire>(content, "DropDown_segmento_tire", {0, -100});
+    topDropDown<DropDown_ancho_tire>(content, "DropDown_ancho_tire", {-180, -170}, {170, 56});
+    topDropDown<DropDown_serie_tire>(content, "DropDown_serie_tire", {0, -170}, {170, 56});
+    topDropDown<DropDown_rin_tire>(content, "DropDown_rin_tire", {180, -170}, {170, 56});
+    topDropDown<DropDown_producto_tire>(content, "DropDown_producto_tire", {0, -240});
     fromTop(button(content, "btn_agregar", "Agregar", {0, -315}, {300, 60}, kRed,
                    bind(quotation, &FiltrosCotizador::agregaralcotizador))
                 .obj());
@@ -154,11 +151,11 @@ void brandSection(SceneObject& content, FiltrosCotizador& quotation) {
     fromTop(text(content, "txt_titulo_marca", "Cotizar por marca", {0, -395}, {520, 40}, 26, kNavy).obj());
     quotation.botones_mexico = &brandGroup(content, "botones_mexico", quotation, {1, 2, 3});
     quotation.botones_nomexico = &brandGroup(content, "botones_nomexico", quotation, {1, 2});
-    dropDown<DropDown_producto_cotizador>(content, "DropDown_producto_cotizador", {0, -545});
-    dropDown<DropDown_ancho_cotizador>(content, "DropDown_ancho_cotizador", {-180, -615}, {170, 56});
-    dropDown<DropDown_serie_cotizador>(content, "DropDown_serie_cotizador", {0, -615}, {170, 56});
-    dropDown<DropDown_rin_cotizador>(content, "DropDown_rin_cotizador", {180, -615}, {170, 56});
-    dropDown<DropDown_indice_cotizador>(content, "DropDown_indice_cotizador", {0, -685});
+    topDropDown<DropDown_producto_cotizador>(content, "DropDown_producto_cotizador", {0, -545});
+    topDropDown<DropDown_ancho_cotizador>(content, "DropDown_ancho_cotizador", {-180, -615}, {170, 56});
+    topDropDown<DropDown_serie_cotizador>(content, "DropDown_serie_cotizador", {0, -615}, {170, 56});
+    topDropDown<DropDown_rin_cotizador>(content, "DropDown_rin_cotizador", {180, -615}, {170, 56});
+    topDropDown<DropDown_indice_cotizador>(content, "DropDown_indice_cotizador", {0, -685});
 }
 
 // The nine service toggles, three a line, and the nine service pictures.
@@ -192,8 +189,17 @@ void serviceSection(SceneObject& content, FiltrosCotizador& quotation) {
     }
 }
 
-// Subtotal, VAT and total, the document button and the clear button.
-void totalsBlock(SceneObject& content, FiltrosCotizador& quotation) {
+// The document preview shown while the quotation document is built.
+Template documentPreview() {
+    return {"PDF", [](SceneObject& root) {
+                root.size = {572, 1136};
+                root.add<Image>().color = Color::white();
+                text(root, "txt_pdf", "Generando cotización...", {0, 0}, {520, 60}, 26, kNavy);
+            }};
+}
+
+// Subtotal, VAT and total, the buyer's name and e-mail, the document button and the clear button.
+void totalsBlock(SceneObject& content, FiltrosCotizador& quotation, QuotationDocument& document) {
     SceneObject& block =
         topHolder(content, "Totales", "totalcotizador", kTyreRowsY - 1 - 5 - 1 - 2, {532, 330});
     block.add<Image>().color = Color::white();
@@ -211,8 +217,17 @@ void totalsBlock(SceneObject& content, FiltrosCotizador& quotation) {
     totals.subtotal = block.findChild("txt_vsubtotal")->get<Label>();
     totals.iva_imp = block.findChild("txt_viva")->get<Label>();
     totals.total = block.findChild("txt_preciototal")->get<Label>();
-    // The quotation document comes with its own section; until then the button does nothing.
-    fromTop(button(block, "btn_pdf", "Generar cotización", {0, -210}, {360, 60}, kNavy, nullptr).obj());
+    InputField& buyer =
+        input(block, "InputField_nombre", {-135, -162}, {250, 34}, InputField::ContentType::Standard);
+    buyer.placeholder = "Nombre del cliente";
+    document.inputNombre = &fromTop(buyer.obj());
+    InputField& email =
+        input(block, "InputField_email", {135, -162}, {250, 34}, InputField::ContentType::Email);
+    email.placeholder = "Email del cliente";
+    document.inputEmail = &fromTop(email.obj());
+    fromTop(button(block, "btn_pdf", "Generar cotización", {0, -210}, {360, 60}, kNavy,
+                   bind(document, &QuotationDocument::crearpdf))
+                .obj());
     fromTop(button(block, "btn_borrar", "Borrar cotización", {0, -285}, {360, 60}, kRed,
                    bind(quotation, &FiltrosCotizador::borrarcampos))
                 .obj());
@@ -237,6 +252,9 @@ void buildCotizadorScreen(SceneObject& root) {
     serviceSection(panel, quotation);
     topHolder(panel, "Llantas", "llantascotizador", kTyreRowsY, {532, 1});
     topHolder(panel, "Adicionales", "adicionales", kTyreRowsY - 1 - 5, {532, 1});
-    totalsBlock(panel, quotation);
+    auto& document = panel.add<QuotationDocument>();
+    document.PDF = documentPreview();
+    totalsBlock(panel, quotation, document);
+    fill(frame, "PDF").tag = "PDF";
     addScreenServices(root);
 }

@@ -20,6 +20,7 @@
 #include "product/Rotate_auto.h"
 #include "product/Scroll_detalle.h"
 #include "product/ViewVideo.h"
+#include "quotation/PDF.h"
 #include "screens/ScreenParts.h"
 #include "selector/ContentPictures.h"
 
@@ -117,12 +118,8 @@ Template sizeRow() {
 template <class D>
 D& detailDropDown(SceneObject& parent, const std::string& name, Vec2 position, Ref<D> Detalle::*field,
                   Detalle& panel) {
-    SceneObject& object =
-        fromTop(box(parent, name, position, {170, 56}, Color::white(), Image::Shape::RoundedRectangle));
-    auto& control = object.add<Dropdown>();
-    auto& dropdown = object.add<D>();
-    dropdown.dropdown = &control;
-    control.onValueChanged.push_back(bindIndex(dropdown, &D::Dropdown_IndexChanged));
+    auto& dropdown = attachDropDown<D>(
+        fromTop(box(parent, name, position, {170, 56}, Color::white(), Image::Shape::RoundedRectangle)));
     panel.*field = &dropdown;
     return dropdown;
 }
@@ -144,6 +141,42 @@ void technicalSheetBlock(SceneObject& content, Detalle& panel) {
                        kRed, bind(panel, &Detalle::fgenerarfichatecnica))
                     .obj());
     sheet.tag = "btn_generarfichatecnica";
+}
+
+// The technical-sheet document's preview: the product's name, phrase and brand logo over the
+// screen while the document is built, and the hidden text its lists are measured in.
+Template technicalSheet() {
+    return {"pdf_ficha_tecnica", [](SceneObject& root) {
+                root.size = {620, 400};
+                root.add<Image>().color = Color::white();
+                auto& sheet = root.add<PDF>();
+                SceneObject& logo = place(root, "logo", {0, 110}, {200, 120});
+                auto& logoImage = logo.add<Image>();
+                logoImage.preserveAspect = true;
+                sheet.logo = &logoImage;
+                Label& name = text(root, "nombre", "", {0, 10}, {560, 50}, 32);
+                name.bold = true;
+                sheet.nombre = &name;
+                sheet.frase = &text(root, "frase", "", {0, -45}, {560, 40}, 22);
+                text(root, "txt_generando", "Generando ficha técnica...", {0, -130}, {560, 36}, 20, kNavy);
+                Label& measure =
+                    text(root, "cara_bene", "", {0, 0}, {560, 0}, 12, Color::black(), Label::Align::Left);
+                measure.obj().setActive(false);
+                sheet.cara_bene = &measure;
+            }};
+}
+
+// The detail panel hands its product and the article codes of its chosen size to the document.
+void handOverToSheet(SceneObject& document, const Detalle& panel) {
+    PDF* sheet = document.get<PDF>();
+    if (sheet == nullptr) return;
+    sheet->product_id = panel.product_id;
+    sheet->product_marca = panel.product_marca;
+    sheet->product_nombre = panel.product_nombre;
+    sheet->product_frase = panel.product_frase;
+    sheet->product_foto = panel.product_foto;
+    sheet->product_codigo = panel.product_codigo;
+    sheet->product_mesure = panel.product_mesure;
 }
 
 void titleBar(SceneObject& root, Detalle& panel) {
@@ -180,6 +213,8 @@ Template panel() {
                 root.size = {620, 1000};
                 root.add<Image>().color = Color::white();
                 auto& panel = root.add<Detalle>();
+                panel.PDF = technicalSheet();
+                Detalle::handOverToDocument = &handOverToSheet;
                 panel.img_rotate2D = DetalleTemplates::turntable();
                 panel.itemUTQG = utqgCell();
                 panel.itemIcono = iconCell();

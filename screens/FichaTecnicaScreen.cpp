@@ -21,16 +21,6 @@ namespace {
 constexpr Color kTab{249, 164, 49, 128};
 
 // A catalogue drop-down: the control, its component and the binding of its change handler.
-template <class D>
-D& dropDown(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size = {520, 56}) {
-    SceneObject& object = box(parent, name, position, size, Color::white(), Image::Shape::RoundedRectangle);
-    auto& control = object.add<Dropdown>();
-    auto& dropdown = object.add<D>();
-    dropdown.dropdown = &control;
-    control.onValueChanged.push_back(bindIndex(dropdown, &D::Dropdown_IndexChanged));
-    return dropdown;
-}
-
 // A result card: the product picture over the name band in the brand's colour.
 Template resultCard() {
     return {"llanta", [](SceneObject& root) {
@@ -148,5 +138,6 @@ void buildFichaTecnicaScreen(SceneObject& root) {
     // The objects an open detail panel hides, and the panel's holder.
     place(content, "Elementos", {0, 0}, {0, 0}).add<Elementos>().elementos = {&group};
     fill(content, "Detalle").tag = "detalle";
+    fill(content, "PDF").tag = "PDF"; // the technical-sheet document preview, over the panel
     addScreenServices(root);
 }

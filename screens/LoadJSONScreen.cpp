@@ -19,11 +19,7 @@ void buildLoadJSONScreen(SceneObject& root) {
     SceneObject& form =
         box(root, "Formulario", {0, -20}, {560, 520}, Color::white(), Image::Shape::RoundedRectangle);
     text(form, "txt_pais", "País", {-200, 205}, {120, 36}, 22, kNavy, Label::Align::Left);
-    SceneObject& countries = place(form, "DropDown_paises", {0, 150}, {480, 70});
-    auto& countryControl = countries.add<Dropdown>();
-    auto& countryList = countries.add<DropDown_paises>();
-    countryList.dropdown = &countryControl;
-    countryControl.onValueChanged.push_back(bindIndex(countryList, &DropDown_paises::Dropdown_IndexChanged));
+    attachDropDown<DropDown_paises>(place(form, "DropDown_paises", {0, 150}, {480, 70}));
     text(form, "txt_email", "Correo electrónico", {-140, 85}, {240, 36}, 22, kNavy, Label::Align::Left);
     auto& email = place(form, "InputField_email", {0, 30}, {480, 70}).add<InputField>();
     email.contentType = InputField::ContentType::Email;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Button.h"
 #include "platform/Color.h"
+#include "platform/Dropdown.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -48,6 +49,22 @@ template <class C> std::function<void(int)> bindIndex(C& component, void (C::*ha
     return [ref, handler](int index) {
         if (C* target = ref.get()) (target->*handler)(index);
     };
+}
+
+// Drives the catalogue drop-down class D from a Dropdown control on `object`, with the control's
+// change event bound to the class's handler.
+template <class D> D& attachDropDown(SceneObject& object) {
+    auto& control = object.add<Dropdown>();
+    auto& dropdown = object.add<D>();
+    dropdown.dropdown = &control;
+    control.onValueChanged.push_back(bindIndex(dropdown, &D::Dropdown_IndexChanged));
+    return dropdown;
+}
+
+// A white rounded box carrying a catalogue drop-down of class D.
+template <class D> D& dropDown(SceneObject& parent, std::string name, Vec2 position, Vec2 size = {520, 56}) {
+    return attachDropDown<D>(
+        box(parent, std::move(name), position, size, Color::white(), Image::Shape::RoundedRectangle));
 }
 
 // The warning popup and the update prompt templates.

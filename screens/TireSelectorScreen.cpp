@@ -33,16 +33,6 @@ constexpr Color kTab{249, 164, 49, 128};
 constexpr Color kTabGrey{115, 115, 115, 255};
 
 // A catalogue drop-down: the control, its component and the binding of its change handler.
-template <class D>
-D& dropDown(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size = {520, 56}) {
-    SceneObject& object = box(parent, name, position, size, Color::white(), Image::Shape::RoundedRectangle);
-    auto& control = object.add<Dropdown>();
-    auto& dropdown = object.add<D>();
-    dropdown.dropdown = &control;
-    control.onValueChanged.push_back(bindIndex(dropdown, &D::Dropdown_IndexChanged));
-    return dropdown;
-}
-
 // The add-to-quotation button on every size button: it saves that size into the cart.
 void addToQuotationButton(SceneObject& sizeButton) {
     SceneObject& add =
@@ -196,6 +186,8 @@ void buildTireSelectorScreen(SceneObject& root) {
     // The holder of the product detail panel.
     SceneObject& detail = fill(content, "Detalle");
     detail.tag = "detalle";
+    // The holder of the technical-sheet document's preview, over the detail panel.
+    fill(content, "PDF").tag = "PDF";
 
     // A size button opens the product's detail panel, which hides the element group while open.
     controller.add<Elementos>().elementos = {&elements};

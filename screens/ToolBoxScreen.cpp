@@ -26,16 +26,6 @@ constexpr Color kDark{40, 40, 44, 255};
 constexpr Color kRim{190, 194, 200, 255};
 
 // A drop-down as the catalogue classes expect it: the control, the class and the binding.
-template <class D> D& dropDown(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
-    SceneObject& object =
-        box(parent, std::move(name), position, size, Color::white(), Image::Shape::RoundedRectangle);
-    auto& control = object.add<Dropdown>();
-    auto& list = object.add<D>();
-    list.dropdown = &control;
-    control.onValueChanged.push_back(bindIndex(list, &D::Dropdown_IndexChanged));
-    return list;
-}
-
 InputField& input(SceneObject& parent, std::string name, std::string placeholder, Vec2 position, Vec2 size,
                   InputField::ContentType type) {
     SceneObject& object =

@@ -119,6 +119,7 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
     std::vector<std::string> withCountry;
     for (const auto& r : requests)
         if (!r.query.empty()) withCountry.push_back(r.path + "?" + r.query);
+    std::sort(withCountry.begin(), withCountry.end()); // the sixteen requests run in parallel
     EXPECT_EQ(withCountry, (std::vector<std::string>{"/web/product/appdatabook?country=peru",
                                                      "/web/tire-selector/apptireselector?country=peru"}));
     // The sixteen files, the manifest copy, and the content from package or server.

@@ -160,6 +160,7 @@ TEST_P(CatalogueUpdatePrompt, WarnsOfflineAndOnlineRunsTheSyncAgainOnTheStartScr
     const auto all = requested();
     for (size_t i = before; i < all.size(); ++i)
         if (all[i].find("?country=") != std::string::npos) withCountry.push_back(all[i]);
+    std::sort(withCountry.begin(), withCountry.end()); // the sixteen requests run in parallel
     EXPECT_EQ(withCountry, (std::vector<std::string>{"/web/product/appdatabook?country=peru",
                                                      "/web/tire-selector/apptireselector?country=peru"}));
     EXPECT_EQ(stored("/appdatabook.json"), serverText("appdatabook"));
@@ -168,7 +169,8 @@ TEST_P(CatalogueUpdatePrompt, WarnsOfflineAndOnlineRunsTheSyncAgainOnTheStartScr
 INSTANTIATE_TEST_SUITE_P(
     UpdatePanel, CatalogueUpdatePrompt,
     ::testing::Values(PromptCase{"btn_actualizar", "Deseas continuar con la actualización."},
-                      PromptCase{"btn_descargartodo", "Deseas volver a descargar toda la información."}));
+                      PromptCase{"btn_descargartodo", "Deseas volver a descargar toda la información."}),
+    [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesOut) {
     setenv("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9", 1); // a Mexico server that is never asked
@@ -257,7 +259,10 @@ TEST_P(CatalogueUpdateFault, SavesNothingAndTheChainGoesOnWithTheStoredCatalogue
 
 INSTANTIATE_TEST_SUITE_P(FailedOrBrokenDataset, CatalogueUpdateFault,
                          ::testing::Values("/web/tire-selector/appparams=500",
-                                           "/web/product/appseries=garbage"));
+                                           "/web/product/appseries=garbage"),
+                         [](const auto& test) {
+                             return test.index == 0 ? "appparams_500" : "appseries_garbage";
+                         });
 
 TEST_F(CatalogueUpdate, AFailedManifestEndsTheChainOverTheLoadingScreenWithoutTheLoginFlag) {
     startOnMenu("peru;Ana;1;ana@example.org", {"--fail", "/web/product/appfiles=500"});

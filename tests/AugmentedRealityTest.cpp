@@ -1,0 +1,271 @@
+#include "catalogue/CatalogueDatasets.h"
+#include "catalogue/Globals.h"
+#include "catalogue/LoadJSONS.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "platform/ImageDecoder.h"
+#include "platform/ImageTracker.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Serializer.h"
+#include "product/Cambio_color.h"
+#include "product/CaracteristicasRA.h"
+#include "product/Detalle.h"
+#include "product/Llanta_ar.h"
+#include "product/Variables.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+using Texts = std::vector<std::string>;
+
+// A device that finished a first sync with the sample catalogue for a seller in Peru, on the
+// camera screen of the augmented-reality section.
+class AugmentedReality : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
+        ASSERT_TRUE(
+            Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;1;ana@example.org")));
+        const std::filesystem::path datasets =
+            std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
+        for (const auto& dataset : catalogueDatasets()) {
+            const auto peru = datasets / (std::string(dataset.name) + ".peru.json");
+            const auto plain = datasets / (std::string(dataset.name) + ".json");
+            const auto text = Files::readText((std::filesystem::exists(peru) ? peru : plain).string());
+            ASSERT_TRUE(text) << dataset.name;
+            ASSERT_TRUE(Files::writeText(app.file(dataset.file()), *text));
+        }
+        ASSERT_TRUE(
+            Files::writeText(app.file("/archivosJSON.json"),
+                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+        app.start();
+        ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+        ASSERT_TRUE(app.driver->tap("btn_realidadaumentada"));
+        ASSERT_TRUE(app.driver->untilScreen("RA", 10));
+        ASSERT_TRUE(app.driver->tap("btn_camara"));
+        ASSERT_TRUE(app.driver->untilScreen("3-ImageTargets", 10));
+        app.frames(2);
+        ASSERT_TRUE(Llanta_ar::_instance);
+    }
+
+    Llanta_ar& holder() { return *Llanta_ar::_instance; }
+
+    // What each icon slot shows: the picture's name, "" for a nameless one, "-" when hidden.
+    Texts slots() {
+        Texts shown;
+        for (size_t k = 0; k < holder().iconos.size(); ++k) {
+            const Sprite texture = holder().materiales[k].mainTexture();
+            shown.push_back(!holder().iconos[k]->activeSelf() ? "-" : texture ? texture->name : "(empty)");
+        }
+        return shown;
+    }
+
+    void touch(const char* model) {
+        ASSERT_TRUE(app.driver->tap(model)) << model;
+        app.frames(3);
+    }
+
+    // Writes a small icon picture into the storage folder.
+    void storeIcon(const std::string& name) {
+        Texture icon{"i", 2, 2, std::vector<std::uint8_t>(16, 120)};
+        ASSERT_TRUE(Files::writeBytes(app.file("/" + name), ImageDecoder::encodePng(icon)));
+    }
+
+    // The rows a detail panel section holds.
+    static size_t rows(Detalle& panel, const char* tag) {
+        size_t count = 0;
+        for (const auto& child : panel.tagged(tag)->children())
+            if (child->alive() && child->name != "titulo" && child->name.rfind("txt_", 0) != 0) ++count;
+        return count;
+    }
+
+    TestApp app;
+};
+} // namespace
+
+TEST_F(AugmentedReality, ProductTouchLoadsTheProductAndShowsItsIcons) {
+    Log::Capture log;
+    touch("llanta_27");
+    EXPECT_EQ(holder().product_id, "27");
+    EXPECT_EQ(holder().product_marca, "1");
+    EXPECT_EQ(holder().product_nombre, "Carga VN");
+    EXPECT_EQ(holder().product_frase, "Resistencia para el trabajo diario");
+    EXPECT_EQ(holder().product_foto, "carga_vn");
+    EXPECT_EQ(holder().product_mesure, "");
+    EXPECT_EQ(app.driver->text("Resultado"), "id: 27, frase: Resistencia para el trabajo diario");
+    EXPECT_EQ(Variables::_instance->carpetamarca, "veltrano");
+    EXPECT_TRUE(log.contains("iconos: 3"));
+    // Three icons: slots 0 to 2 from the package's veltrano folder, the others hidden.
+    EXPECT_EQ(slots(), (Texts{"icono_carga", "icono_durabilidad", "icono_ahorro", "-", "-", "-"}));
+    EXPECT_EQ(holder().materiales[0].mainTexture()->width, 190);
+    EXPECT_TRUE(app.engine->find("btn_caracteristicas") != nullptr);
+    // The icons content sits under the model's icon holder and the model moves aside.
+    EXPECT_EQ(app.engine->find("ICONOS_llanta_27")->childCount(), 1);
+    EXPECT_FLOAT_EQ(app.engine->find("llanta_27")->position.x, 1000);
+
+    // A product with an icon without a name shows the brand's placeholder in that slot.
+    ASSERT_TRUE(app.driver->tap("btn_objetivo_16"));
+    touch("llanta_16");
+    EXPECT_EQ(slots(),
+              (Texts{"icono_confort", "icono_durabilidad", "icono_carga", "icono_silencio", "", "-"}));
+    EXPECT_NE(holder().materiales[4].mainTexture(), nullptr);
+}
+
+TEST_F(AugmentedReality, IconSlotsByBrandAndCount) {
+    // Brand 2 reads its icons from the halvorn folder (here in the storage folder, one missing),
+    // material 0 keeps the first brand's characteristics texture when there is no icon, and
+    // icons past the last slot are left out.
+    for (const char* icon : {"icono_confort", "icono_silencio", "icono_durabilidad"})
+        storeIcon(std::string("halvorn190x216/") + icon + ".png");
+    struct Case {
+        const char* target;
+        const char* model;
+        const char* icons; // replaces the product's icons when set
+        const char* folder;
+        Texts shown;
+        const char* material0;
+        const char* logged;
+    };
+    const std::string eight = R"({"27":[)" + [] {
+        std::string list;
+        for (const char* icon : {"icono_ahorro", "icono_barro", "icono_carga", "icono_confort",
+                                 "icono_deportivo", "icono_durabilidad", "icono_lluvia", "icono_runflat"})
+            list += std::string(list.empty() ? "" : ",") + R"({"icon_picture":")" + icon + R"(.svg"})";
+        return list;
+    }() + "]}";
+    const Case cases[] = {
+        {"btn_objetivo_30",
+         "llanta_30",
+         nullptr,
+         "halvorn",
+         {"icono_confort", "icono_silencio", "-", "icono_durabilidad", "-", "-"},
+         "icono_confort",
+         "iconos: 4"},
+        {"btn_objetivo_30",
+         "llanta_30",
+         R"({"30":[]})",
+         "halvorn",
+         {"-", "-", "-", "-", "-", "-"},
+         "images/ico_veltrano",
+         "iconos: 0"},
+        {"btn_objetivo_27",
+         "llanta_27",
+         eight.c_str(),
+         "veltrano",
+         {"icono_ahorro", "icono_barro", "icono_carga", "icono_confort", "icono_deportivo",
+          "icono_durabilidad"},
+         "icono_ahorro",
+         "iconos: 8"},
+    };
+    for (const Case& c : cases) {
+        if (c.icons) LoadJSONS::_instance->itemDataIcons = JsonDocument::parse(c.icons);
+        Log::Capture log;
+        ASSERT_TRUE(app.driver->tap(c.target));
+        touch(c.model);
+        EXPECT_EQ(Variables::_instance->carpetamarca, c.folder) << c.model;
+        EXPECT_EQ(slots(), c.shown) << c.model;
+        ASSERT_NE(holder().materiales[0].mainTexture(), nullptr) << c.model;
+        EXPECT_EQ(holder().materiales[0].mainTexture()->name, c.material0) << c.model;
+        EXPECT_TRUE(log.contains(c.logged)) << c.model;
+    }
+}
+
+TEST_F(AugmentedReality, EmptyOrUnknownIdLoadsNothing) {
+    touch("llanta_27");
+    Variables& loader = *Variables::_instance;
+    loader.startRoutine(loader.datos("", "llanta_27"));
+    app.frames(2);
+    EXPECT_EQ(app.driver->text("Resultado"), "product_id es vacio");
+    EXPECT_EQ(slots(), (Texts{"-", "-", "-", "-", "-", "-"}));
+    loader.startRoutine(loader.datos("999", "llanta_27"));
+    app.frames(3);
+    EXPECT_EQ(holder().product_id, "27"); // the product loaded last stays
+    EXPECT_EQ(holder().product_nombre, "Carga VN");
+}
+
+TEST_F(AugmentedReality, CharacteristicsOpenThePanelOnceAndTheBackKeyClosesItThenLeaves) {
+    touch("llanta_27");
+    CaracteristicasRA& fromButton = *app.engine->find("Llanta_ar")->get<CaracteristicasRA>();
+    // Two touches before the panel counts as open still open one panel.
+    ASSERT_TRUE(app.driver->tap("caracteristicas_27"));
+    fromButton.verCaracteristicas();
+    app.frames(2);
+    SceneObject* panels = app.engine->findWithTag("detalle");
+    ASSERT_EQ(panels->childCount(), 1);
+    ASSERT_TRUE(Detalle::_instance);
+    Detalle& panel = *Detalle::_instance;
+    EXPECT_EQ(panel.product_nombre, "Carga VN");
+    EXPECT_EQ(panel.product_marca, "1");
+    EXPECT_EQ(panel.product_foto, "carga_vn");
+    EXPECT_EQ(panel.product_mesure, "");
+    EXPECT_TRUE(holder().detalleactivo);
+    EXPECT_TRUE(Globals::activedetail);
+    EXPECT_EQ(app.engine->find("ElementosRA"), nullptr); // the screen's elements are hidden
+    // Every section is built once.
+    const auto& store = *LoadJSONS::_instance;
+    EXPECT_EQ(rows(panel, "iconos"), 3u);
+    EXPECT_EQ(rows(panel, "caracteristicas"), store.itemDataCharacteristics.root()["27"].count());
+    EXPECT_EQ(rows(panel, "beneficios"), store.itemDataBenefits.root()["27"].count());
+
+    // While it is open, the characteristics target does nothing.
+    fromButton.verCaracteristicas();
+    app.frames(2);
+    EXPECT_EQ(panels->childCount(), 1);
+
+    // The back key first closes the panel, then returns to the section.
+    app.driver->key("back");
+    app.frames(2);
+    EXPECT_EQ(panels->childCount(), 0);
+    EXPECT_FALSE(holder().detalleactivo);
+    EXPECT_NE(app.engine->find("ElementosRA"), nullptr);
+    EXPECT_EQ(app.engine->activeScreen(), "3-ImageTargets");
+    app.driver->key("back");
+    EXPECT_TRUE(app.driver->untilScreen("RA", 10));
+}
+
+TEST_F(AugmentedReality, HolderCloseEmptiesTheHoldersAndShowsTheElements) {
+    touch("llanta_27");
+    ASSERT_TRUE(app.driver->tap("btn_caracteristicas"));
+    app.frames(2);
+    ASSERT_TRUE(holder().detalleactivo);
+    // The named object is looked up among the shown objects, as every lookup by name.
+    SceneObject& named = app.engine->root().addChild("Vista3D");
+    named.addChild("modelo");
+    Log::Capture log;
+    holder().desactivardetalle("Vista3D");
+    app.frames(1);
+    EXPECT_TRUE(log.contains("desactivardetalle!"));
+    EXPECT_EQ(app.engine->findWithTag("detalle")->childCount(), 0);
+    EXPECT_EQ(named.childCount(), 0);
+    EXPECT_FALSE(holder().detalleactivo);
+    EXPECT_FALSE(Globals::activedetail);
+    EXPECT_NE(app.engine->find("ElementosRA"), nullptr);
+}
+
+TEST_F(AugmentedReality, SwatchesTrackerAndReturnButton) {
+    // A swatch press gives the model's band its colour; a number past the six changes nothing.
+    SceneObject& band = *app.engine->find("banda_llanta_27");
+    ASSERT_TRUE(app.driver->tap("color_27_3"));
+    EXPECT_EQ(band.get<Image>()->sprite->name, "color_3");
+    auto& swatch = *app.engine->find("color_27_5")->get<Cambio_color>();
+    swatch.numcolor = 6;
+    ASSERT_TRUE(app.driver->tap("color_27_5"));
+    EXPECT_EQ(band.get<Image>()->sprite->name, "color_3");
+
+    // Pointing at another printed target shows its model only.
+    auto& tracker = *app.engine->find("Rastreador")->get<ImageTracker>();
+    EXPECT_EQ(tracker.tracked()->name, "Objetivo_27");
+    ASSERT_TRUE(app.driver->tap("btn_objetivo_30"));
+    EXPECT_EQ(app.engine->find("llanta_27"), nullptr);
+    EXPECT_NE(app.engine->find("llanta_30"), nullptr);
+    EXPECT_FALSE(tracker.track("Objetivo_99"));
+    EXPECT_EQ(tracker.tracked()->name, "Objetivo_30");
+
+    ASSERT_TRUE(app.driver->tap("btn_regresar_ra"));
+    EXPECT_TRUE(app.driver->untilScreen("RA", 10));
+}
