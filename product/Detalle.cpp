@@ -1,5 +1,7 @@
 #include "product/Detalle.h"
 
+#include "catalogue/Brands.h"
+
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/ScreenControllers.h"
@@ -22,19 +24,6 @@
 #include <span>
 
 namespace {
-struct Brand {
-    const char* id;
-    const char* logo;
-    Color colour;
-    Color text;
-    const char* folder;
-};
-constexpr Brand kBrands[] = {
-    {"1", "images/ico_veltrano", {249, 164, 49, 255}, Color::black(), "veltrano"},
-    {"2", "images/ico_halvorn", {201, 35, 39, 255}, Color::white(), "halvorn"},
-    {"3", "images/ico_tessaro", {29, 95, 164, 255}, Color::white(), "tessaro"},
-};
-
 constexpr Color kFixedLabel{0, 0, 0, 178};    // black at alpha 0.7
 constexpr Color kEvenRow{194, 194, 194, 255}; // (0.76, 0.76, 0.76)
 

@@ -1,6 +1,8 @@
 // The technical sheet's start step, brand buttons, filter tabs, search, ordering and cards.
 #include "product/FiltrosFichaTecnica.h"
 
+#include "catalogue/Brands.h"
+
 #include "catalogue/DropDown_ancho.h"
 #include "catalogue/DropDown_rin.h"
 #include "catalogue/DropDown_serie.h"
@@ -69,11 +71,13 @@ struct BrandLook {
 };
 
 std::optional<BrandLook> brandLook(const JsonValue& brandId) {
-    const auto brand = numberOf(brandId);
-    if (brand == 1.0) return BrandLook{{249, 164, 49, 255}, Color::black()};
-    if (brand == 2.0) return BrandLook{{201, 35, 39, 255}, Color::white()};
-    if (brand == 3.0) return BrandLook{{29, 95, 164, 255}, Color::white()};
-    return std::nullopt;
+    const auto number = numberOf(brandId);
+    const Brand* brand = number == 1.0   ? &kBrands[0]
+                         : number == 2.0 ? &kBrands[1]
+                         : number == 3.0 ? &kBrands[2]
+                                         : nullptr;
+    if (brand == nullptr) return std::nullopt;
+    return BrandLook{brand->colour, brand->text};
 }
 
 const LoadJSONS* store() {

@@ -1,5 +1,7 @@
 #include "quotation/DocumentDrawing.h"
 
+#include "catalogue/Brands.h"
+
 #include "platform/Files.h"
 #include "platform/Folders.h"
 
@@ -21,10 +23,9 @@ Routine drawPictureRow(PdfWriter& writer, JsonValue records, std::string field, 
 
 namespace DocumentDrawing {
 std::optional<DocumentBrand> DocumentBrand::forBrandId(std::string_view brandId) {
-    if (brandId == "1") return DocumentBrand{"veltrano", PdfColor::rgb255(249, 164, 49)};
-    if (brandId == "2") return DocumentBrand{"halvorn", PdfColor::rgb255(201, 35, 39)};
-    if (brandId == "3") return DocumentBrand{"tessaro", PdfColor::rgb255(29, 95, 164)};
-    return std::nullopt;
+    const Brand* brand = brandById(brandId);
+    if (brand == nullptr) return std::nullopt;
+    return DocumentBrand{brand->folder, PdfColor::rgb255(brand->colour.r, brand->colour.g, brand->colour.b)};
 }
 
 std::string pictureName(std::string_view text) {

@@ -5,6 +5,8 @@
 #include "platform/Label.h"
 #include "platform/Numbers.h"
 #include "selector/FiltrosTireSelector.h"
+
+#include "catalogue/Brands.h"
 #include "selector/LlantaRin.h"
 #include "selector/Llanta_tire.h"
 
@@ -19,12 +21,9 @@ struct BrandLook {
     Color text;
 };
 std::optional<BrandLook> brandLook(const JsonValue& brandId) {
-    if (!brandId.isNumber()) return std::nullopt;
-    const std::string_view id = brandId.text();
-    if (id == "1") return BrandLook{{249, 164, 49, 255}, Color::black()};
-    if (id == "2") return BrandLook{{201, 35, 39, 255}, Color::white()};
-    if (id == "3") return BrandLook{{29, 95, 164, 255}, Color::white()};
-    return std::nullopt;
+    const Brand* brand = brandId.isNumber() ? brandById(brandId.text()) : nullptr;
+    if (brand == nullptr) return std::nullopt;
+    return BrandLook{brand->colour, brand->text};
 }
 
 // The card picture: the rectangle 0, 0, 380, 466 from the lower-left corner of the picture.
