@@ -51,18 +51,7 @@ TEST(CartItemKey, SoldPricesWithBlanksRemoved) {
 
 // A device that finished a first sync with the sample catalogue.
 void catalogueDevice(TestApp& app, const std::string& quoting) {
-    ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
-    ASSERT_TRUE(
-        Serializer::write(app.file("/userDatos.gd"), "ecuador;Ana Quispe;" + quoting + ";ana@example.org"));
-    const auto datasets = std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
-    for (const auto& dataset : catalogueDatasets()) {
-        const auto text = Files::readText((datasets / (std::string(dataset.name) + ".json")).string());
-        ASSERT_TRUE(text) << dataset.name;
-        ASSERT_TRUE(Files::writeText(app.file(dataset.file()), *text));
-    }
-    ASSERT_TRUE(
-        Files::writeText(app.file("/archivosJSON.json"),
-                         R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+    ASSERT_TRUE(app.sampleSellerDevice("ecuador;Ana Quispe;" + quoting + ";ana@example.org"));
 }
 
 class CartFromTyreResults : public ::testing::Test {

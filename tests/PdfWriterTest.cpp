@@ -78,8 +78,8 @@ TEST_F(PdfWriterTest, WritesARealDocumentWithItsTextPicturesAndPages) {
     PdfHaruWriter pdf("Rodavia", "App");
     pdf.addPage();
     pdf.addText("Cotización", 50, 1700, PdfFont::HelveticaBold, 36, PdfColor::rgb255(201, 35, 39));
-    pdf.addParagraph(
-        {"Guías de productos\nCaracterísticas: € 10 — ñandú", 50, 1650, PdfFont::Helvetica, 24, 1150, 30, PdfAlign::Left, PdfColor{}});
+    pdf.addParagraph({"Guías de productos\nCaracterísticas: € 10 — ñandú", 50, 1650, PdfFont::Helvetica, 24,
+                      1150, 30, PdfAlign::Left, PdfColor{}});
     pdf.addText("Precio ₩ 5 🚗", 50, 1500, PdfFont::Helvetica, 24, PdfColor::grey(0.5f));
     PdfTable table;
     table.header = {{"", PdfAlign::Right, 403}, {"Válvulas", PdfAlign::Left, 783}};
@@ -167,7 +167,8 @@ TEST_F(PdfWriterTest, ParagraphLinesStandOneLineHeightApartBelowTheTop) {
     PdfRecorder pdf("Rodavia", "App", shared);
     const std::string list =
         "- Mayor agarre en piso mojado y seco para todo tipo de vehículo\n- Bajo ruido\n";
-    const int height = pdf.addParagraph({list, 60, 865, PdfFont::Helvetica, 24, 400, 30, PdfAlign::Left, PdfColor{}});
+    const int height =
+        pdf.addParagraph({list, 60, 865, PdfFont::Helvetica, 24, 400, 30, PdfAlign::Left, PdfColor{}});
     const auto lines = shared->of(PdfCall::Kind::Text);
     ASSERT_GE(lines.size(), 3u); // the first entry wraps at the width
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -181,7 +182,8 @@ TEST_F(PdfWriterTest, ParagraphLinesStandOneLineHeightApartBelowTheTop) {
     EXPECT_EQ(PdfWriter::paragraphHeight("", PdfFont::Helvetica, 24, 400, 30), 0);
 
     shared->calls.clear();
-    pdf.addParagraph({"V. Total", 1045, 1400, PdfFont::HelveticaBold, 20, 174, 30, PdfAlign::Center, PdfColor{}});
+    pdf.addParagraph(
+        {"V. Total", 1045, 1400, PdfFont::HelveticaBold, 20, 174, 30, PdfAlign::Center, PdfColor{}});
     pdf.addParagraph({"$1,500.00", 1045, 1400, PdfFont::Helvetica, 20, 174, 30, PdfAlign::Right, PdfColor{}});
     const auto texts = shared->of(PdfCall::Kind::Text);
     ASSERT_EQ(texts.size(), 2u);

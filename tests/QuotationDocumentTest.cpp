@@ -44,20 +44,8 @@ TEST(QuotationDocumentTexts, DiscountUnitPriceAndIvaLabel) {
 class QuotationDocumentScreen : public ::testing::Test {
 protected:
     void open(const TextList& cart, const std::string& country = "ecuador") {
-        ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
-        ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), country + ";Ana Quispe;1;ana@example.org"));
+        ASSERT_TRUE(app.sampleSellerDevice(country + ";Ana Quispe;1;ana@example.org"));
         ASSERT_TRUE(Serializer::write(app.file("/listaCompras.gd"), cart));
-        const auto datasets = std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
-        for (const auto& dataset : catalogueDatasets()) {
-            const auto local = datasets / (std::string(dataset.name) + "." + country + ".json");
-            const auto plain = datasets / (std::string(dataset.name) + ".json");
-            const auto text = Files::readText((std::filesystem::exists(local) ? local : plain).string());
-            ASSERT_TRUE(text) << dataset.name;
-            ASSERT_TRUE(Files::writeText(app.file(dataset.file()), *text));
-        }
-        ASSERT_TRUE(
-            Files::writeText(app.file("/archivosJSON.json"),
-                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
         app.start();
         ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
         ASSERT_TRUE(app.driver->tap("btn_cotizador"));

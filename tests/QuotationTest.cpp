@@ -76,23 +76,11 @@ constexpr const char* kAurora = "30_205_55_16_89H__205/55R16_104.42";
 
 // A device that finished a first sync with the sample catalogue, with a saved cart.
 void syncedDevice(TestApp& app, const std::string& country, const TextList& cart) {
-    ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
-    ASSERT_TRUE(Serializer::write(app.file("/userDatos.gd"), country + ";Ana Quispe;1;ana@example.org"));
+    // The catalogue as the server answers it for that country.
+    ASSERT_TRUE(app.sampleSellerDevice(country + ";Ana Quispe;1;ana@example.org"));
     if (!cart.empty()) {
         ASSERT_TRUE(Serializer::write(app.file("/listaCompras.gd"), cart));
     }
-    const auto datasets = std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
-    for (const auto& dataset : catalogueDatasets()) {
-        // The catalogue as the server answers it for that country.
-        const auto local = datasets / (std::string(dataset.name) + "." + country + ".json");
-        const auto plain = datasets / (std::string(dataset.name) + ".json");
-        const auto text = Files::readText((std::filesystem::exists(local) ? local : plain).string());
-        ASSERT_TRUE(text) << dataset.name;
-        ASSERT_TRUE(Files::writeText(app.file(dataset.file()), *text));
-    }
-    ASSERT_TRUE(
-        Files::writeText(app.file("/archivosJSON.json"),
-                         R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
 }
 
 class QuotationScreen : public ::testing::Test {

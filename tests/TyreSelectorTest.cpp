@@ -53,21 +53,7 @@ TEST(TyreRecordsText, BrandOrderGroupsByBrandSortsAsTextAndDropsRepeats) {
 class TyreSelectorScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
-        ASSERT_TRUE(
-            Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;1;ana@example.org")));
-        const std::filesystem::path datasets =
-            std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
-        for (const auto& dataset : catalogueDatasets()) {
-            const auto peru = datasets / (std::string(dataset.name) + ".peru.json");
-            const auto plain = datasets / (std::string(dataset.name) + ".json");
-            const auto text = Files::readText((std::filesystem::exists(peru) ? peru : plain).string());
-            ASSERT_TRUE(text) << dataset.name;
-            ASSERT_TRUE(Files::writeText(app.file(dataset.file()), *text));
-        }
-        ASSERT_TRUE(
-            Files::writeText(app.file("/archivosJSON.json"),
-                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+        ASSERT_TRUE(app.sampleSellerDevice("peru;Ana Quispe;1;ana@example.org"));
         app.start();
         ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
         ASSERT_TRUE(app.driver->tap("btn_tireselector"));

@@ -4,12 +4,12 @@
 #include "platform/ImageDecoder.h"
 #include "platform/PointerEvent.h"
 #include "product/Detalle.h"
-#include "screens/DetalleTemplates.h"
 #include "product/Elementos.h"
 #include "product/Rotate.h"
 #include "product/Rotate2D.h"
 #include "product/Rotate_auto.h"
 #include "product/Scroll_detalle.h"
+#include "screens/DetalleTemplates.h"
 #include "screens/ScreenParts.h"
 #include "support/TestApp.h"
 

@@ -1,9 +1,12 @@
 #include "support/TestApp.h"
 
+#include "catalogue/CatalogueDatasets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/AssetCache.h"
+#include "platform/Files.h"
+#include "platform/Serializer.h"
 #include "screens/Screens.h"
 
 #include <cstdlib>
@@ -47,4 +50,20 @@ void TestApp::start(const std::string& screen) {
     registerScreens(*engine);
     engine->openFirstScreen(screen);
     engine->step();
+}
+
+bool TestApp::sampleSellerDevice(const std::string& sellerData) {
+    const std::string country = sellerData.substr(0, sellerData.find(';'));
+    const std::filesystem::path datasets = std::filesystem::path(RODAVIA_SOURCE_DIR) / "sample/root/datasets";
+    bool written = Serializer::write(file("/userLogin.gd"), true) &&
+                   Serializer::write(file("/userDatos.gd"), sellerData);
+    for (const auto& dataset : catalogueDatasets()) {
+        const auto variant = datasets / (std::string(dataset.name) + "." + country + ".json");
+        const auto plain = datasets / (std::string(dataset.name) + ".json");
+        const auto text = Files::readText((std::filesystem::exists(variant) ? variant : plain).string());
+        written = written && text && Files::writeText(file(dataset.file()), *text);
+    }
+    return written &&
+           Files::writeText(file("/archivosJSON.json"),
+                            R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})");
 }

@@ -22,6 +22,10 @@ public:
     void frames(int count) { driver->frames(count); }
 
     std::string file(const std::string& name) const { return storage + name; }
+    // Makes the storage folder that of a device which finished a first sync with the sample
+    // catalogue (the seller's country variants where the sample has them) and an empty
+    // manifest copy, for the seller data string given. False when a file could not be written.
+    bool sampleSellerDevice(const std::string& sellerData = "peru;Ana Quispe;1;ana@example.org");
     std::vector<AnalyticsEvent> analytics() const { return Analytics::readAll(folder + "/analytics.jsonl"); }
 
     std::string folder;  // the temporary folder holding everything below
