@@ -1,0 +1,130 @@
+#include "product/DetalleVariantSections.h"
+
+#include "platform/Files.h"
+#include "platform/ImageDecoder.h"
+#include "platform/Log.h"
+#include "product/Item_UTQG.h"
+#include "selector/ContentPictures.h"
+
+namespace DetalleVariantSections {
+namespace {
+struct FixedRow {
+    float y;
+    const char* label;
+    float labelY;
+    const char* values[3];
+};
+constexpr FixedRow kFixed33[] = {{-110, "Índice de Velocidad H/V", 75, {"680", "A", "A"}},
+                                 {-255, "Índice de Velocidad T", -70, {"680", "A", "B"}},
+                                 {-400, "Índice de Velocidad W", -215, {"540", "A", "A"}}};
+constexpr FixedRow kFixed16[] = {{-110, "Índice de Velocidad T", 5, {"740", "A", "B"}},
+                                 {-255, "Índice de Velocidad H", -140, {"680", "A", "B"}}};
+constexpr const char* kRatingNames[] = {"TREADWEAR", "TRACTION", "TEMPERATURE"};
+} // namespace
+
+JsonValue productEntries(JsonTree LoadJSONS::*tree, const std::string& productId) {
+    const auto& store = LoadJSONS::_instance;
+    if (!store) return {};
+    return ((*store).*tree).root()[productId];
+}
+
+JsonValue sizeRecords(const std::string& productId) {
+    return productEntries(&LoadJSONS::itemDataTireSelector, productId);
+}
+
+std::string withoutExtensions(std::string_view picture, std::initializer_list<std::string_view> extensions) {
+    std::string name(picture);
+    for (const std::string_view ext : extensions)
+        for (size_t at = name.find(ext); at != std::string::npos; at = name.find(ext))
+            name.erase(at, ext.size());
+    return name;
+}
+
+Sprite contentPicture(const std::string& file, int width, int height, const std::string& name) {
+    const auto path = ContentPictures::find(file);
+    if (!path) {
+        Log::info("missing picture: " + file);
+        return nullptr;
+    }
+    const auto bytes = Files::readBytes(*path);
+    if (!bytes) return nullptr;
+    auto texture = ImageDecoder::decode(*bytes, width, height, name);
+    if (!texture) return nullptr;
+    return std::make_shared<const Texture>(std::move(*texture));
+}
+
+float grid(size_t count, std::span<const float> columns, float step,
+           const std::function<void(size_t index, float x, float y)>& cell) {
+    size_t column = 0;
+    float y = -90;
+    for (size_t i = 0; i < count; ++i) {
+        cell(i, columns[column], y);
+        if (++column == columns.size()) {
+            column = 0;
+            if (i + 1 < count) y -= step;
+        }
+    }
+    return y;
+}
+
+SceneObject& cloneAt(const Template& row, SceneObject& holder, float x, float y) {
+    SceneObject& made = engine().clone(row, holder);
+    made.position = {x, y, 0};
+    return made;
+}
+
+SceneObject* tagged(SceneObject* panel, std::string_view tag) {
+    if (panel != nullptr) {
+        std::vector<SceneObject*> stack{panel};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!o->alive()) continue;
+            if (o->tag == tag) return o;
+            const auto& children = o->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    return engine().findWithTag(tag);
+}
+
+void destroyChildren(SceneObject& holder) {
+    const std::vector<std::shared_ptr<SceneObject>> children = holder.children();
+    for (const auto& child : children)
+        engine().destroy(child.get());
+}
+
+void disableChildren(SceneObject& holder) {
+    const std::vector<std::shared_ptr<SceneObject>> children = holder.children();
+    for (const auto& child : children)
+        child->setActive(false);
+}
+
+std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, std::span<const float> columns,
+                                   const std::string& productId) {
+    const bool mexico = LoadJSONS::_instance && LoadJSONS::_instance->pais == "mexico";
+    if (mexico || (productId != "33" && productId != "16")) return std::nullopt;
+    const auto rows =
+        productId == "33" ? std::span<const FixedRow>(kFixed33) : std::span<const FixedRow>(kFixed16);
+    for (const FixedRow& row : rows) {
+        SceneObject& label = holder.addChild("myTextGO1");
+        label.anchor = {0, 1};
+        label.size = {548, 40};
+        label.position = {276, row.labelY - 110, 0};
+        auto& text = label.add<Label>();
+        text.text = row.label;
+        text.fontSize = 22;
+        text.color = Color{0, 0, 0, 178};
+    }
+    for (size_t column = 0; column < 3 && column < columns.size(); ++column)
+        for (const FixedRow& row : rows) {
+            SceneObject& made = cloneAt(cell, holder, columns[column], row.y);
+            if (auto* item = made.get<Item_UTQG>()) {
+                if (item->nombre) item->nombre->text = kRatingNames[column];
+                if (item->valor) item->valor->text = row.values[column];
+            }
+        }
+    return rows.back().y;
+}
+} // namespace DetalleVariantSections

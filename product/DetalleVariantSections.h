@@ -1,0 +1,63 @@
+#pragma once
+#include "catalogue/LoadJSONS.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/Template.h"
+#include "platform/Texture.h"
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The pieces the two further detail panels share: the product's dataset entries, content
+// pictures, the column grids of their cells and their fixed-height text rows.
+namespace DetalleVariantSections {
+constexpr float kSectionX = 313;
+constexpr float kContentWidth = 626;
+
+// The entries of one dataset under a product (absent without a store).
+JsonValue productEntries(JsonTree LoadJSONS::*tree, const std::string& productId);
+// The tyre-selector size records of a product.
+JsonValue sizeRecords(const std::string& productId);
+// A picture name with every occurrence of the given extensions removed.
+std::string withoutExtensions(std::string_view picture, std::initializer_list<std::string_view> extensions);
+// A content picture by the asset root fallback, scaled to its slot; empty when it is missing
+// or unreadable, so the image stays empty.
+Sprite contentPicture(const std::string& file, int width, int height, const std::string& name);
+// Places `count` cells in rows of `columns.size()`, from y -90 down by `step` per row; `cell`
+// dresses each one at its place. Returns the y of the last row.
+float grid(size_t count, std::span<const float> columns, float step,
+           const std::function<void(size_t index, float x, float y)>& cell);
+SceneObject& cloneAt(const Template& row, SceneObject& holder, float x, float y);
+// The object tagged `tag` inside `panel` (shown or hidden), else in the current screen.
+SceneObject* tagged(SceneObject* panel, std::string_view tag);
+// Destroys, or hides, every child of a holder.
+void destroyChildren(SceneObject& holder);
+void disableChildren(SceneObject& holder);
+// The fixed UTQG tables that stand for products "33" and "16" outside Mexico; returns the y
+// of their last row, or nothing for any other product or country.
+std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, std::span<const float> columns,
+                                   const std::string& productId);
+
+// Characteristic or benefit rows at fixed steps: row k at y -130 - 102k, the section 100 + 102n
+// high; even rows grey when `greyEven`. Returns the section height.
+template <class Row>
+float fixedTextRows(SceneObject& holder, const Template& row, Ref<Label> Row::*label, JsonValue texts,
+                    bool greyEven) {
+    const size_t n = texts.count();
+    for (size_t k = 0; k < n; ++k) {
+        SceneObject& made = cloneAt(row, holder, 0, -130.0f - 102.0f * static_cast<float>(k));
+        if (auto* item = made.get<Row>(); item && item->*label) (item->*label)->text = texts[k].text();
+        if (greyEven && (k + 1) % 2 == 0)
+            if (auto* background = made.get<Image>()) background->color = Color{194, 194, 194, 255};
+    }
+    holder.size.y = 100 + 102 * static_cast<float>(n);
+    return holder.size.y;
+}
+} // namespace DetalleVariantSections
