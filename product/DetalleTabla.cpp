@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "product/Detalle.h"
 #include "product/Item_resultado.h"
+#include "product/SizeResultRows.h"
 #include "quotation/Carrito.h"
 #include "quotation/CartItemKey.h"
 
@@ -16,28 +17,6 @@
 namespace {
 constexpr float kRowStep = 72;
 
-// The size result text of a size record: its size, " - (", its load index and speed rating, ")".
-std::string sizeResultText(std::string_view mesure, std::string_view icIv) {
-    return std::string(mesure) + " - (" + std::string(icIv) + ")";
-}
-
-// The size and the load index of a size result text.
-std::pair<std::string, std::string> splitSizeResult(const std::string& text) {
-    const size_t at = text.find(" - (");
-    if (at == std::string::npos) return {text, {}};
-    std::string icIv = text.substr(at + 4);
-    if (!icIv.empty() && icIv.back() == ')') icIv.pop_back();
-    return {text.substr(0, at), icIv};
-}
-
-bool holds(const std::vector<std::string>& list, const std::string& text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-std::string rowText(SceneObject& row) {
-    const auto* item = row.get<Item_resultado>();
-    return item && item->resultado ? item->resultado->text : std::string();
-}
 } // namespace
 
 JsonValue Detalle::sizeRecords() const {
@@ -63,7 +42,7 @@ void Detalle::placeRow(const std::string& text) {
     if (item && item->resultado) item->resultado->text = text;
     if (item && item->btn_agregarcotizador) {
         Button& add = *item->btn_agregarcotizador;
-        if (holds(listresultadosagregados, text)) add.interactable = false;
+        if (SizeResultRows::holds(listresultadosagregados, text)) add.interactable = false;
         Ref<Detalle> panel(this);
         Ref<SceneObject> pressed(&row);
         add.addListener([panel, pressed] {
@@ -99,11 +78,11 @@ void Detalle::detalleinicialtireselector() {
     const std::string mesure = store->ddmesuredt[0];
     const std::string icIv = store->ddic_ivdt[0];
     product_mesure = mesure;
-    const std::string text = sizeResultText(mesure, icIv);
+    const std::string text = SizeResultRows::text(mesure, icIv);
     for (JsonValue record : sizeRecords())
         if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv)
             product_codigo->emplace_back(record["code"].text());
-    if (!holds(listresultados, text)) {
+    if (!SizeResultRows::holds(listresultados, text)) {
         placeRow(text);
         listresultados.push_back(text);
         sizecontenido_fluid = contentHeight();
@@ -125,7 +104,7 @@ void Detalle::seleccionar() {
             record["ring"].text() != rim)
             continue;
         product_codigo->emplace_back(record["code"].text());
-        found.push_back(sizeResultText(record["mesure"].text(), record["ic_iv"].text()));
+        found.push_back(SizeResultRows::text(record["mesure"].text(), record["ic_iv"].text()));
     }
     const bool allChosen = dropdown_ancho && dropdown_ancho->selecindex != 0 && dropdown_serie &&
                            dropdown_serie->selecindex != 0 && dropdown_rin && dropdown_rin->selecindex != 0;
@@ -138,7 +117,7 @@ void Detalle::seleccionar() {
     if (SceneObject* holder = tagged("resultados")) DestroyChildren(*holder);
     int added = 0;
     for (const std::string& text : found)
-        if (!holds(listresultados, text)) {
+        if (!SizeResultRows::holds(listresultados, text)) {
             listresultados.push_back(text);
             ++added;
         }
@@ -149,7 +128,7 @@ void Detalle::seleccionar() {
 
 void Detalle::borrarseleccion(SceneObject& row) {
     posyresultado = -30;
-    const std::string text = rowText(row);
+    const std::string text = SizeResultRows::rowText(row);
     if (SceneObject* holder = tagged("resultados")) DestroyChildren(*holder);
     std::erase(listresultados, text);
     sizecontenido_fluid = contentHeight();
@@ -164,27 +143,7 @@ void Detalle::borrarseleccion(SceneObject& row) {
 }
 
 void Detalle::agregarcarrito(SceneObject& row) {
-    const std::string text = rowText(row);
-    const auto [mesure, icIv] = splitSizeResult(text);
-    // The record of the size and load index the row shows; the last priced one decides.
-    std::string key;
-    for (JsonValue record : sizeRecords())
-        if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv &&
-            CartItemKey::isSold(record["price"].text()))
-            key = CartItemKey::build(product_id, record);
-    if (key.empty()) {
-        MensajeAdvertencia::show("Item no existe en inventario.");
-        Log::info("no se puede agregar por que es N/A");
-        return;
-    }
-    listresultadosagregados.push_back(text);
-    if (!holds(SaveLoad::listaCompras, key)) {
-        SaveLoad::Save(key);
-        Carrito::refresh();
-        MensajeAdvertencia::show("Item agregado en el carrito cotizador.");
-    }
-    if (const auto* item = row.get<Item_resultado>(); item && item->btn_agregarcotizador)
-        item->btn_agregarcotizador->interactable = false;
+    SizeResultRows::addToCart(sizeRecords(), product_id, row, listresultadosagregados);
 }
 
 void Detalle::fgenerarfichatecnica() {

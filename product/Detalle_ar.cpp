@@ -22,6 +22,7 @@
 #include "product/Item_resultado.h"
 #include "product/Item_tecnologia.h"
 #include "product/Rotate2D.h"
+#include "product/SizeResultRows.h"
 #include "product/ViewVideo.h"
 #include "quotation/Carrito.h"
 #include "quotation/CartItemKey.h"
@@ -35,27 +36,6 @@ namespace {
 constexpr float kRowStep = 72;
 constexpr int kFrames = 30;
 constexpr int kFrameSize = 500;
-
-std::string sizeResultText(std::string_view mesure, std::string_view icIv) {
-    return std::string(mesure) + " - (" + std::string(icIv) + ")";
-}
-
-std::pair<std::string, std::string> splitSizeResult(const std::string& text) {
-    const size_t at = text.find(" - (");
-    if (at == std::string::npos) return {text, {}};
-    std::string icIv = text.substr(at + 4);
-    if (!icIv.empty() && icIv.back() == ')') icIv.pop_back();
-    return {text.substr(0, at), icIv};
-}
-
-bool holds(const std::vector<std::string>& list, const std::string& text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-std::string rowText(SceneObject& row) {
-    const auto* item = row.get<Item_resultado>();
-    return item && item->resultado ? item->resultado->text : std::string();
-}
 
 void dress(SceneObject* object, Color colour, Color textColour) {
     if (object == nullptr) return;
@@ -240,7 +220,8 @@ void Detalle_ar::placeRow(const std::string& text) {
     Ref<Detalle_ar> panel(this);
     Ref<SceneObject> pressed(&row);
     if (item && item->btn_agregarcotizador) {
-        if (holds(listresultadosagregados, text)) item->btn_agregarcotizador->interactable = false;
+        if (SizeResultRows::holds(listresultadosagregados, text))
+            item->btn_agregarcotizador->interactable = false;
         item->btn_agregarcotizador->addListener([panel, pressed] {
             if (panel && pressed) panel->agregarcarrito(*pressed.get());
         });
@@ -272,11 +253,11 @@ void Detalle_ar::detalleinicialtireselector() {
     const std::string mesure = store->ddmesuredt[0];
     const std::string icIv = store->ddic_ivdt[0];
     product_mesure = mesure;
-    const std::string text = sizeResultText(mesure, icIv);
+    const std::string text = SizeResultRows::text(mesure, icIv);
     for (JsonValue record : sizeRecords(product_id))
         if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv)
             product_codigo->emplace_back(record["code"].text());
-    if (!holds(listresultados, text)) {
+    if (!SizeResultRows::holds(listresultados, text)) {
         placeRow(text);
         listresultados.push_back(text);
         sizecontenido_fluid = contentHeight();
@@ -298,7 +279,7 @@ void Detalle_ar::seleccionar() {
             record["ring"].text() != rim)
             continue;
         product_codigo->emplace_back(record["code"].text());
-        found.push_back(sizeResultText(record["mesure"].text(), record["ic_iv"].text()));
+        found.push_back(SizeResultRows::text(record["mesure"].text(), record["ic_iv"].text()));
     }
     auto& store = LoadJSONS::_instance;
     if (!store) return;
@@ -309,7 +290,7 @@ void Detalle_ar::seleccionar() {
     if (SceneObject* holder = tagged("resultados")) DestroyChildren(*holder);
     int added = 0;
     for (const std::string& text : found)
-        if (!holds(listresultados, text)) {
+        if (!SizeResultRows::holds(listresultados, text)) {
             listresultados.push_back(text);
             ++added;
         }
@@ -320,7 +301,7 @@ void Detalle_ar::seleccionar() {
 
 void Detalle_ar::borrarseleccion(SceneObject& row) {
     posyresultado = -30;
-    const std::string text = rowText(row);
+    const std::string text = SizeResultRows::rowText(row);
     if (SceneObject* holder = tagged("resultados")) DestroyChildren(*holder);
     std::erase(listresultados, text);
     sizecontenido_fluid = contentHeight();
@@ -335,27 +316,7 @@ void Detalle_ar::borrarseleccion(SceneObject& row) {
 }
 
 void Detalle_ar::agregarcarrito(SceneObject& row) {
-    const std::string text = rowText(row);
-    const auto [mesure, icIv] = splitSizeResult(text);
-    // The record of the size and load index the row shows; the last priced one decides.
-    std::string key;
-    for (JsonValue record : sizeRecords(product_id))
-        if (record["mesure"].text() == mesure && record["ic_iv"].text() == icIv &&
-            CartItemKey::isSold(record["price"].text()))
-            key = CartItemKey::build(product_id, record);
-    if (key.empty()) {
-        MensajeAdvertencia::show("Item no existe en inventario.");
-        Log::info("no se puede agregar por que es N/A");
-        return;
-    }
-    listresultadosagregados.push_back(text);
-    if (!holds(SaveLoad::listaCompras, key)) {
-        SaveLoad::Save(key);
-        Carrito::refresh();
-        MensajeAdvertencia::show("Item agregado en el carrito cotizador.");
-    }
-    if (const auto* item = row.get<Item_resultado>(); item && item->btn_agregarcotizador)
-        item->btn_agregarcotizador->interactable = false;
+    SizeResultRows::addToCart(sizeRecords(product_id), product_id, row, listresultadosagregados);
 }
 
 void Detalle_ar::fgenerarfichatecnica() {
