@@ -1,5 +1,7 @@
 #include "product/Detalle.h"
 
+#include "product/DetalleSections.h"
+
 #include "catalogue/Brands.h"
 
 #include "catalogue/Globals.h"
@@ -23,57 +25,15 @@
 #include <cmath>
 #include <span>
 
+using namespace DetalleSections;
+
 namespace {
 constexpr Color kFixedLabel{0, 0, 0, 178};    // black at alpha 0.7
 constexpr Color kEvenRow{194, 194, 194, 255}; // (0.76, 0.76, 0.76)
 
-// The entries of one dataset under the shown product (absent without a store).
-JsonValue productEntries(JsonTree LoadJSONS::*tree, const std::string& productId) {
-    const auto& store = LoadJSONS::_instance;
-    if (!store) return {};
-    return ((*store).*tree).root()[productId];
-}
 
 bool outsideMexico() {
     return !LoadJSONS::_instance || LoadJSONS::_instance->pais != "mexico";
-}
-
-// A picture name from the catalogue without its ".svg" and ".png".
-std::string pictureStem(std::string_view picture) {
-    std::string name(picture);
-    for (const std::string_view ext : {".svg", ".png"})
-        for (size_t at = name.find(ext); at != std::string::npos; at = name.find(ext))
-            name.erase(at, ext.size());
-    return name;
-}
-
-// A content picture by the asset root fallback, scaled to its slot; empty when it is missing
-// from both folders or unreadable (the image then stays empty).
-Sprite contentPicture(const std::string& file, int width, int height, const std::string& name) {
-    const auto path = ContentPictures::find(file);
-    if (!path) {
-        Log::info("missing picture: " + file);
-        return nullptr;
-    }
-    const auto bytes = Files::readBytes(*path);
-    if (!bytes) return nullptr;
-    auto texture = ImageDecoder::decode(*bytes, width, height, name);
-    if (!texture) return nullptr;
-    return std::make_shared<const Texture>(std::move(*texture));
-}
-
-// Colours an image and the labels inside its object.
-void dress(SceneObject* object, Color colour, Color textColour) {
-    if (object == nullptr) return;
-    if (auto* image = object->get<Image>()) image->color = colour;
-    for (Label* label : object->getAllInChildren<Label>(true))
-        label->color = textColour;
-}
-
-SceneObject& cloneAt(const Template& row, SceneObject& holder, float x, float y) {
-    SceneObject& made = engine().clone(row, holder);
-    made.position = {x, y, 0};
-    return made;
 }
 
 // The labels and the clones of a fixed UTQG table.
@@ -251,7 +211,7 @@ float Detalle::buildIcons(SceneObject& holder) {
     size_t column = 0;
     float y = -90, base = 200;
     for (size_t i = 0; i < entries.count(); ++i) {
-        const std::string name = pictureStem(entries[i]["icon_picture"].text());
+        const std::string name = withoutExtensions(entries[i]["icon_picture"].text(), {".svg", ".png"});
         const bool empty = name.empty() || name == "vacio";
         const std::string folder = carpetamarca + "190x216/";
         ProfilePic = contentPicture(folder + (empty ? "vacio" : name) + ".png", 190, 216, name);
@@ -277,7 +237,7 @@ float Detalle::buildTechnologies(SceneObject& holder) {
     float y = -90, base = 230;
     for (size_t i = 0; i < entries.count(); ++i) {
         const JsonValue entry = entries[i];
-        const std::string name = pictureStem(entry["technology_picture"].text());
+        const std::string name = withoutExtensions(entry["technology_picture"].text(), {".svg", ".png"});
         const bool empty = name.empty() || name == "vacio";
         ProfilePic = contentPicture("tecnologias400x417/" + (empty ? std::string("vacio") : name) + ".png",
                                     400, 417, name);

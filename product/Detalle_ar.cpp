@@ -13,7 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
-#include "product/DetalleVariantSections.h"
+#include "product/DetalleSections.h"
 #include "product/Elementos.h"
 #include "product/Item_UTQG.h"
 #include "product/Item_beneficio.h"
@@ -30,19 +30,13 @@
 
 #include <algorithm>
 
-using namespace DetalleVariantSections;
+using namespace DetalleSections;
 
 namespace {
 constexpr float kRowStep = 72;
 constexpr int kFrames = 30;
 constexpr int kFrameSize = 500;
 
-void dress(SceneObject* object, Color colour, Color textColour) {
-    if (object == nullptr) return;
-    if (auto* image = object->get<Image>()) image->color = colour;
-    for (Label* label : object->getAllInChildren<Label>(true))
-        label->color = textColour;
-}
 } // namespace
 
 void Detalle_ar::start() {
@@ -196,7 +190,7 @@ void Detalle_ar::DisabledChildren(SceneObject& holder) {
 }
 
 SceneObject* Detalle_ar::tagged(std::string_view tag) const {
-    return DetalleVariantSections::tagged(object(), tag);
+    return DetalleSections::tagged(object(), tag);
 }
 
 // The technical-sheet block.

@@ -4,7 +4,7 @@
 #include "catalogue/ScreenControllers.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "product/DetalleVariantSections.h"
+#include "product/DetalleSections.h"
 #include "product/Elementos.h"
 #include "product/Item_UTQG.h"
 #include "product/Item_beneficio.h"
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace DetalleVariantSections;
+using namespace DetalleSections;
 
 namespace {
 // A picture name with ".svg" removed, read as a ".png" when it names no file type.
@@ -163,5 +163,5 @@ void Detalle_tire::DestroyChildren(SceneObject& holder) {
 }
 
 SceneObject* Detalle_tire::tagged(std::string_view tag) const {
-    return DetalleVariantSections::tagged(object(), tag);
+    return DetalleSections::tagged(object(), tag);
 }

@@ -1,4 +1,4 @@
-#include "product/DetalleVariantSections.h"
+#include "product/DetalleSections.h"
 
 #include "platform/Files.h"
 #include "platform/ImageDecoder.h"
@@ -6,7 +6,7 @@
 #include "product/Item_UTQG.h"
 #include "selector/ContentPictures.h"
 
-namespace DetalleVariantSections {
+namespace DetalleSections {
 namespace {
 struct FixedRow {
     float y;
@@ -65,6 +65,13 @@ float grid(size_t count, std::span<const float> columns, float step,
         }
     }
     return y;
+}
+
+void dress(SceneObject* object, Color colour, Color textColour) {
+    if (object == nullptr) return;
+    if (auto* image = object->get<Image>()) image->color = colour;
+    for (Label* label : object->getAllInChildren<Label>(true))
+        label->color = textColour;
 }
 
 SceneObject& cloneAt(const Template& row, SceneObject& holder, float x, float y) {
@@ -127,4 +134,4 @@ std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, st
         }
     return rows.back().y;
 }
-} // namespace DetalleVariantSections
+} // namespace DetalleSections

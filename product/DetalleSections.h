@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-// The pieces the two further detail panels share: the product's dataset entries, content
+// The pieces the detail panels share: the product's dataset entries, content
 // pictures, the column grids of their cells and their fixed-height text rows.
-namespace DetalleVariantSections {
+namespace DetalleSections {
 constexpr float kSectionX = 313;
 constexpr float kContentWidth = 626;
 
@@ -35,6 +35,8 @@ Sprite contentPicture(const std::string& file, int width, int height, const std:
 float grid(size_t count, std::span<const float> columns, float step,
            const std::function<void(size_t index, float x, float y)>& cell);
 SceneObject& cloneAt(const Template& row, SceneObject& holder, float x, float y);
+// Colours an image and the labels inside its object.
+void dress(SceneObject* object, Color colour, Color textColour);
 // The object tagged `tag` inside `panel` (shown or hidden), else in the current screen.
 SceneObject* tagged(SceneObject* panel, std::string_view tag);
 // Destroys, or hides, every child of a holder.
@@ -60,4 +62,4 @@ float fixedTextRows(SceneObject& holder, const Template& row, Ref<Label> Row::*l
     holder.size.y = 100 + 102 * static_cast<float>(n);
     return holder.size.y;
 }
-} // namespace DetalleVariantSections
+} // namespace DetalleSections
