@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
+#include "platform/DropdownList.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -25,6 +26,8 @@ constexpr Color kAccent{215, 25, 32, 255};
 constexpr Color kListBorder{189, 189, 189, 255};
 constexpr Color kListShadow{0, 0, 0, 60};
 constexpr Color kListSelected{230, 236, 245, 255};
+constexpr Color kListDivider{232, 232, 232, 255};
+constexpr Color kListThumb{0, 0, 0, 90};
 constexpr Color kFieldFill{245, 246, 248, 255};
 constexpr Color kFieldBorder{195, 200, 210, 255};
 constexpr Color kFieldFocus{90, 130, 200, 255};
@@ -265,42 +268,47 @@ void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
 }
 
 Rect Renderer::optionRect(const SceneObject& o, const Dropdown& dropdown, int index) {
-    const Rect r = o.worldRect();
-    const float count = static_cast<float>(std::max<size_t>(dropdown.options().size(), 1));
-    const float below = std::max(0.0f, r.y), above = std::max(0.0f, kCanvasHeight - r.y - r.height);
-    float row = std::clamp(r.height, 44.0f, 72.0f);
-    const bool downwards = row * count <= below || below >= above;
-    const float room = downwards ? below : above;
-    if (row * count > room) row = std::max(room / count, 20.0f);
-    const float i = static_cast<float>(index);
-    if (downwards) return {r.x, r.y - (i + 1) * row, r.width, row};
-    return {r.x, r.y + r.height + (count - 1 - i) * row, r.width, row};
+    return DropdownList::of(o, dropdown).shownRowRect(index, dropdown.listOffset());
 }
 
 void Renderer::drawOptionList(const SceneObject& o, const Dropdown& dropdown) {
-    const int count = static_cast<int>(dropdown.options().size());
-    const Rect first = optionRect(o, dropdown, 0), last = optionRect(o, dropdown, count - 1);
-    const float top = std::max(first.y + first.height, last.y + last.height),
-                bottom = std::min(first.y, last.y);
-    const Rect list{first.x, bottom, first.width, top - bottom};
-    fill({list.x + 4, list.y - 6, list.width, list.height}, RendererCanvas::Shape::RoundedRectangle,
-         kListShadow, 8);
-    fill({list.x - 1, list.y - 1, list.width + 2, list.height + 2}, RendererCanvas::Shape::RoundedRectangle,
+    const DropdownList list = DropdownList::of(o, dropdown);
+    const Rect& box = list.viewport;
+    const float offset = dropdown.listOffset();
+    fill({box.x + 4, box.y - 6, box.width, box.height}, RendererCanvas::Shape::RoundedRectangle, kListShadow,
+         8);
+    fill({box.x - 1, box.y - 1, box.width + 2, box.height + 2}, RendererCanvas::Shape::RoundedRectangle,
          kListBorder, 8);
-    fill(list, RendererCanvas::Shape::RoundedRectangle, Color::white(), 8);
+    fill(box, RendererCanvas::Shape::RoundedRectangle, Color::white(), 8);
+    TextStyle style;
+    style.fontSize = controlFontSize(o.worldRect());
+    style.wrap = false;
+    style.richText = false;
+    style.color = kControlText;
+    const int count = static_cast<int>(dropdown.options().size());
     for (int i = 0; i < count; ++i) {
-        const Rect row = optionRect(o, dropdown, i);
+        const Rect row = list.rowRect(i, offset);
+        if (list.shownRowRect(i, offset).empty()) continue;
+        canvas_.setClip(toPixelRect(box));
         if (i == dropdown.value()) fill(inset(row, 2, 1), RendererCanvas::Shape::Rectangle, kListSelected);
-        TextStyle style;
-        style.fontSize = std::min(controlFontSize(o.worldRect()), static_cast<int>(row.height * 0.6f));
-        style.wrap = false;
-        style.richText = false;
-        style.color = kControlText;
+        if (i > 0)
+            fill({row.x + kControlPadding, row.y + row.height - 1, row.width - 2 * kControlPadding, 1},
+                 RendererCanvas::Shape::Rectangle, kListDivider);
         style.bold = i == dropdown.value();
-        canvas_.setClip(toPixelRect(row));
         drawText(dropdown.options()[static_cast<size_t>(i)], style, inset(row, kControlPadding, 0));
-        canvas_.resetClip();
     }
+    canvas_.resetClip();
+    if (list.maxOffset > 0) drawListScrollBar(list, offset);
+}
+
+void Renderer::drawListScrollBar(const DropdownList& list, float offset) {
+    // A thumb along the right edge: its length is the share of the list in view, its place the offset.
+    const Rect& box = list.viewport;
+    const float total = box.height + list.maxOffset;
+    const float length = std::max(box.height * box.height / total, 24.0f);
+    const float top = box.y + box.height - (box.height - length) * (offset / list.maxOffset);
+    fill({box.x + box.width - 8, top - length, 5, length}, RendererCanvas::Shape::RoundedRectangle,
+         kListThumb, 2.5f);
 }
 
 const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {

@@ -14,6 +14,7 @@
 class Engine;
 class SceneObject;
 class Dropdown;
+struct DropdownList;
 class Image;
 class InputField;
 class Label;
@@ -52,8 +53,8 @@ public:
     PixelQuad toPixels(const Rect& rect) const;
     PixelRect toPixelRect(const Rect& rect) const;
 
-    // Where an open drop-down shows its option `index`, in canvas units: one row per option below
-    // the control, or above it when there is more room there.
+    // The part of the canvas where an open drop-down shows its option `index` at the list's scroll
+    // offset (see DropdownList); empty while that option is scrolled out of view.
     static Rect optionRect(const SceneObject& object, const Dropdown& dropdown, int index);
 
     static constexpr Color kBackground{255, 255, 255, 255};
@@ -70,6 +71,7 @@ private:
     // The box of a field or drop-down that has no picture of its own.
     void drawFrame(const Rect& rect, bool focused);
     void drawOptionList(const SceneObject& object, const Dropdown& dropdown);
+    void drawListScrollBar(const DropdownList& list, float offset);
     // Draws text inside a rectangle (canvas units); returns the pen's end on the last line.
     Vec2 drawText(std::string_view text, const TextStyle& style, const Rect& rect);
     void fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits = 0);
