@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
+#include "platform/TextFit.h"
 #include "platform/Toggle.h"
 #include "platform/Utf8.h"
 
@@ -112,6 +113,7 @@ void Renderer::draw(Engine& engine) {
     for (const SceneObject* o : openLists_)
         if (const auto* dropdown = o->get<Dropdown>()) drawOptionList(*o, *dropdown);
     if (layouts_.size() > 4096) layouts_.clear();
+    if (fitted_.size() > 4096) fitted_.clear();
 }
 
 void Renderer::drawChildren(const SceneObject& parent, const PixelRect& clip, double time) {
@@ -180,7 +182,7 @@ void Renderer::drawLabel(const SceneObject& o, const Label& label) {
     style.valign = static_cast<int>(label.valign);
     style.wrap = label.wrap;
     style.richText = label.richText;
-    drawText(label.text, style, o.worldRect());
+    drawFitted(label.text, style, o.worldRect());
 }
 
 void Renderer::drawSlider(const SceneObject& o, const Slider& slider) {
@@ -260,7 +262,7 @@ void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
     caption.width = std::max(0.0f, caption.width - arrowWidth);
     const PixelRect saved = canvas_.clip();
     canvas_.setClip(saved.intersect(toPixelRect(r)));
-    drawText(dropdown.captionText(), style, caption);
+    drawFitted(dropdown.captionText(), style, caption);
     style.align = 2;
     style.fontSize = std::max(10, style.fontSize * 2 / 3);
     drawText(dropdown.expanded ? "\u25B2" : "\u25BC", style, inset(r, kControlPadding, 0));
@@ -295,7 +297,7 @@ void Renderer::drawOptionList(const SceneObject& o, const Dropdown& dropdown) {
             fill({row.x + kControlPadding, row.y + row.height - 1, row.width - 2 * kControlPadding, 1},
                  RendererCanvas::Shape::Rectangle, kListDivider);
         style.bold = i == dropdown.value();
-        drawText(dropdown.options()[static_cast<size_t>(i)], style, inset(row, kControlPadding, 0));
+        drawFitted(dropdown.options()[static_cast<size_t>(i)], style, inset(row, kControlPadding, 0));
     }
     canvas_.resetClip();
     if (list.maxOffset > 0) drawListScrollBar(list, offset);
@@ -311,11 +313,16 @@ void Renderer::drawListScrollBar(const DropdownList& list, float offset) {
          kListThumb, 2.5f);
 }
 
-const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
+std::string Renderer::layoutKey(std::string_view text, const TextStyle& style, float width) {
     std::string key(text);
     key += '\x1f';
     key += std::to_string(style.fontSize) + (style.bold ? "b" : "r") + (style.richText ? "m" : "p") +
            std::to_string(width);
+    return key;
+}
+
+const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
+    const std::string key = layoutKey(text, style, width);
     auto it = layouts_.find(key);
     if (it == layouts_.end())
         it =
@@ -325,7 +332,35 @@ const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& sty
 }
 
 Vec2 Renderer::drawText(std::string_view text, const TextStyle& style, const Rect& rect) {
-    const TextLayout& layout = layoutOf(text, style, style.wrap ? rect.width : 0);
+    return drawLayout(layoutOf(text, style, style.wrap ? rect.width : 0), style, rect);
+}
+
+Vec2 Renderer::drawFitted(std::string_view text, const TextStyle& style, const Rect& rect) {
+    const TextFit& fitted = fittedOf(text, style, rect);
+    TextStyle shown = style;
+    shown.fontSize = fitted.fontSize;
+    const float spare = TextFit::spareLeading(fitted.layout, fitted.fontSize);
+    const PixelRect saved = canvas_.clip();
+    canvas_.setClip(
+        saved.intersect(toPixelRect({rect.x, rect.y - spare, rect.width, rect.height + 2 * spare})));
+    const Vec2 end = drawLayout(fitted.layout, shown, rect);
+    canvas_.setClip(saved);
+    return end;
+}
+
+const TextFit& Renderer::fittedOf(std::string_view text, const TextStyle& style, const Rect& rect) {
+    std::string key = layoutKey(text, style, rect.width);
+    key += 'h' + std::to_string(rect.height) + (style.wrap ? "w" : "n");
+    auto it = fitted_.find(key);
+    if (it == fitted_.end())
+        it = fitted_
+                 .emplace(key, TextFit::fit(text, style.fontSize, style.bold, style.wrap, style.richText,
+                                            rect.width, rect.height))
+                 .first;
+    return it->second;
+}
+
+Vec2 Renderer::drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect) {
     const float rectTop = rect.y + rect.height;
     float top = rectTop; // canvas units, y up
     if (style.valign == 1)
@@ -351,14 +386,15 @@ Vec2 Renderer::drawText(std::string_view text, const TextStyle& style, const Rec
                                      static_cast<std::uint8_t>((run.color.a * style.color.a + 127) / 255)}
                              : style.color;
             if (run.text == " " || color.a == 0) continue;
-            float x = left + run.x;
-            for (char32_t c : utf8::decode(run.text)) {
-                const auto& g = glyphs_.glyph(run.bold, pixelSize, c);
-                if (!g.coverage.empty())
-                    canvas_.drawMask(static_cast<int>(std::lround(x * scaleX_)) + g.left,
-                                     static_cast<int>(std::lround(baseline)) - g.top, g.width, g.height,
-                                     g.coverage.data(), g.width, color);
-                x += TextLayout::measure(utf8::encode(c), style.fontSize, run.bold);
+            const auto chars = utf8::decode(run.text);
+            const auto pens = TextLayout::penPositions(run.text, style.fontSize, run.bold);
+            for (size_t i = 0; i < chars.size(); ++i) {
+                const auto& g = glyphs_.glyph(run.bold, pixelSize, chars[i]);
+                if (g.coverage.empty()) continue;
+                const float x = left + run.x + pens[i];
+                canvas_.drawMask(static_cast<int>(std::lround(x * scaleX_)) + g.left,
+                                 static_cast<int>(std::lround(baseline)) - g.top, g.width, g.height,
+                                 g.coverage.data(), g.width, color);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/RendererCanvas.h"
 #include "platform/RendererGlyphs.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 #include "platform/Texture.h"
 
@@ -74,6 +75,11 @@ private:
     void drawListScrollBar(const DropdownList& list, float offset);
     // Draws text inside a rectangle (canvas units); returns the pen's end on the last line.
     Vec2 drawText(std::string_view text, const TextStyle& style, const Rect& rect);
+    // Draws text fitted to a rectangle and clipped to it (see TextFit).
+    Vec2 drawFitted(std::string_view text, const TextStyle& style, const Rect& rect);
+    Vec2 drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect);
+    const TextFit& fittedOf(std::string_view text, const TextStyle& style, const Rect& rect);
+    static std::string layoutKey(std::string_view text, const TextStyle& style, float width);
     void fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits = 0);
     const TextLayout& layoutOf(std::string_view text, const TextStyle& style, float width);
 
@@ -83,4 +89,5 @@ private:
     const SceneObject* focused_ = nullptr;
     std::vector<const SceneObject*> openLists_;
     std::unordered_map<std::string, TextLayout> layouts_;
+    std::unordered_map<std::string, TextFit> fitted_;
 };
