@@ -65,6 +65,17 @@ Sprite picture(std::optional<Texture> loaded) {
     return loaded ? std::make_shared<const Texture>(std::move(*loaded)) : Sprite();
 }
 
+// Small grey captions over a row's quantity, unit price, discount and total, at the x positions
+// of those four controls.
+void rowCaptions(SceneObject& row, float y, const std::array<float, 4>& x,
+                 const std::array<float, 4>& width) {
+    static constexpr std::array<const char*, 4> captions{"Cant.", "P. unit.", "Desc. %", "Total"};
+    static constexpr std::array<const char*, 4> names{"lbl_cantidad", "lbl_vunitario", "lbl_descuento",
+                                                      "lbl_vtotal"};
+    for (size_t i = 0; i < captions.size(); ++i)
+        text(row, names[i], captions[i], {x[i], y}, {width[i], 16}, 12, {110, 116, 128, 255});
+}
+
 // A tyre row: picture, name, quantity, unit price, discount, total and the delete button.
 Template tyreRow() {
     return {"item", [](SceneObject& root) {
@@ -75,38 +86,40 @@ Template tyreRow() {
                 auto& price = root.add<Calcular_precio>();
                 SceneObject& frame = place(root, "img_llanta", {-236, 0}, {56, 74});
                 fill(frame, "img").add<Image>().preserveAspect = true;
-                text(root, "txt_nombrellanta", "", {20, 24}, {440, 30}, 16, kNavy, Label::Align::Left).bold =
+                text(root, "txt_nombrellanta", "", {20, 27}, {440, 26}, 16, kNavy, Label::Align::Left).bold =
                     true;
+                rowCaptions(root, 5, {-150, -50, 50, 165}, {70, 110, 70, 120});
                 price.cantidad =
-                    &input(root, "txt_cantidad", {-150, -18}, {70, 36}, InputField::ContentType::Integer);
+                    &input(root, "txt_cantidad", {-150, -22}, {70, 34}, InputField::ContentType::Integer);
                 price.precio =
-                    &input(root, "txt_vunitario", {-50, -18}, {110, 36}, InputField::ContentType::Standard);
+                    &input(root, "txt_vunitario", {-50, -22}, {110, 34}, InputField::ContentType::Standard);
                 price.descuento =
-                    &input(root, "txt_descuento", {50, -18}, {70, 36}, InputField::ContentType::Decimal);
-                price.subtotal = &text(root, "txt_vtotal", "$0", {165, -18}, {120, 36}, 16, kNavy);
-                button(root, "btn_eliminar", "X", {246, -18}, {36, 36}, kRed,
+                    &input(root, "txt_descuento", {50, -22}, {70, 34}, InputField::ContentType::Decimal);
+                price.subtotal = &text(root, "txt_vtotal", "$0", {165, -22}, {120, 34}, 16, kNavy);
+                button(root, "btn_eliminar", "X", {246, -22}, {36, 34}, kRed,
                        bind(price, &Calcular_precio::borraritem));
             }};
 }
 
 // A service row: picture, name, quantity, unit price, discount and total.
 Template serviceRow() {
-    return {
-        "item_adicionales", [](SceneObject& root) {
-            root.size = {532, 62};
-            root.anchor = root.pivot = {0.5f, 1};
-            root.add<Image>().color = Color::white();
-            auto& price = root.add<Calcular_precio_adicionales>();
-            SceneObject& frame = place(root, "img_adicional", {-236, 0}, {56, 50});
-            fill(frame, "img").add<Image>().preserveAspect = true;
-            text(root, "txt_nombre", "", {-130, 0}, {150, 56}, 16, kNavy, Label::Align::Left);
-            price.cantidad =
-                &input(root, "txt_cantidad", {-10, 0}, {60, 36}, InputField::ContentType::Decimal);
-            price.precio = &input(root, "txt_vunitario", {75, 0}, {90, 36}, InputField::ContentType::Decimal);
-            price.descuento =
-                &input(root, "txt_descuento", {150, 0}, {50, 36}, InputField::ContentType::Decimal);
-            price.subtotal = &text(root, "txt_vtotal", "$0", {225, 0}, {90, 36}, 16, kNavy);
-        }};
+    return {"item_adicionales", [](SceneObject& root) {
+                root.size = {532, 62};
+                root.anchor = root.pivot = {0.5f, 1};
+                root.add<Image>().color = Color::white();
+                auto& price = root.add<Calcular_precio_adicionales>();
+                SceneObject& frame = place(root, "img_adicional", {-236, 0}, {56, 50});
+                fill(frame, "img").add<Image>().preserveAspect = true;
+                text(root, "txt_nombre", "", {-130, 0}, {150, 56}, 16, kNavy, Label::Align::Left);
+                rowCaptions(root, 20, {-10, 75, 150, 225}, {70, 90, 60, 90});
+                price.cantidad =
+                    &input(root, "txt_cantidad", {-10, -7}, {60, 32}, InputField::ContentType::Decimal);
+                price.precio =
+                    &input(root, "txt_vunitario", {75, -7}, {90, 32}, InputField::ContentType::Decimal);
+                price.descuento =
+                    &input(root, "txt_descuento", {150, -7}, {50, 32}, InputField::ContentType::Decimal);
+                price.subtotal = &text(root, "txt_vtotal", "$0", {225, -7}, {90, 32}, 16, kNavy);
+            }};
 }
 
 void sizeSection(SceneObject& content, FiltrosCotizador& quotation) {
@@ -151,7 +164,8 @@ void brandSection(SceneObject& content, FiltrosCotizador& quotation) {
     fromTop(text(content, "txt_titulo_marca", "Cotizar por marca", {0, -395}, {520, 40}, 26, kNavy).obj());
     quotation.botones_mexico = &brandGroup(content, "botones_mexico", quotation, {1, 2, 3});
     quotation.botones_nomexico = &brandGroup(content, "botones_nomexico", quotation, {1, 2});
-    topDropDown<DropDown_producto_cotizador>(content, "DropDown_producto_cotizador", {0, -545});
+    topDropDown<DropDown_producto_cotizador>(content, "DropDown_producto_cotizador", {0, -545})
+        .dropdown->placeholder = "*NOMBRE DEL PRODUCTO";
     topDropDown<DropDown_ancho_cotizador>(content, "DropDown_ancho_cotizador", {-180, -615}, {170, 56});
     topDropDown<DropDown_serie_cotizador>(content, "DropDown_serie_cotizador", {0, -615}, {170, 56});
     topDropDown<DropDown_rin_cotizador>(content, "DropDown_rin_cotizador", {180, -615}, {170, 56});
@@ -218,17 +232,17 @@ void totalsBlock(SceneObject& content, FiltrosCotizador& quotation, QuotationDoc
     totals.iva_imp = block.findChild("txt_viva")->get<Label>();
     totals.total = block.findChild("txt_preciototal")->get<Label>();
     InputField& buyer =
-        input(block, "InputField_nombre", {-135, -162}, {250, 34}, InputField::ContentType::Standard);
+        input(block, "InputField_nombre", {-135, -177}, {250, 34}, InputField::ContentType::Standard);
     buyer.placeholder = "Nombre del cliente";
     document.inputNombre = &fromTop(buyer.obj());
     InputField& email =
-        input(block, "InputField_email", {135, -162}, {250, 34}, InputField::ContentType::Email);
+        input(block, "InputField_email", {135, -177}, {250, 34}, InputField::ContentType::Email);
     email.placeholder = "Email del cliente";
     document.inputEmail = &fromTop(email.obj());
-    fromTop(button(block, "btn_pdf", "Generar cotización", {0, -210}, {360, 60}, kNavy,
+    fromTop(button(block, "btn_pdf", "Generar cotización", {0, -228}, {360, 60}, kNavy,
                    bind(document, &QuotationDocument::crearpdf))
                 .obj());
-    fromTop(button(block, "btn_borrar", "Borrar cotización", {0, -285}, {360, 60}, kRed,
+    fromTop(button(block, "btn_borrar", "Borrar cotización", {0, -296}, {360, 60}, kRed,
                    bind(quotation, &FiltrosCotizador::borrarcampos))
                 .obj());
 }
