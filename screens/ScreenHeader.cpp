@@ -1,6 +1,9 @@
 #include "screens/ScreenHeader.h"
 
+#include "catalogue/DownloadAll.h"
+#include "catalogue/DownloadElementsUpdate.h"
 #include "catalogue/MensajeActualizar.h"
+#include "catalogue/UpdateElements.h"
 #include "platform/Artwork.h"
 #include "platform/ImageDecoder.h"
 #include "quotation/Carrito.h"
@@ -97,17 +100,27 @@ SceneObject& addSideMenu(SceneObject& root, Menu& menu) {
     return panel;
 }
 
-// The update panel: its buttons are bound by the catalogue update.
+// The update panel and the catalogue update behind it: "Actualizar catálogo" and "Descargar todo"
+// show the update prompts, "Volver a descargar todo" starts the full re-download, which runs in
+// this screen behind its loading screen with `res` naming the current guide.
 SceneObject& addUpdatePanel(SceneObject& root, Menu& menu) {
     SceneObject& panel =
-        box(root, "PanelActualizar", {0, 0}, {540, 420}, kNavy, Image::Shape::RoundedRectangle);
-    text(panel, "txt_actualizar", "Actualización del catálogo", {0, 150}, {480, 50}, 28, Color::white())
+        box(root, "PanelActualizar", {0, 0}, {540, 540}, kNavy, Image::Shape::RoundedRectangle);
+    text(panel, "txt_actualizar", "Actualización del catálogo", {0, 210}, {480, 50}, 28, Color::white())
         .bold = true;
-    button(panel, "btn_actualizar", "Actualizar catálogo", {0, 50}, {420, 80}, Color::white(), nullptr,
-           kNavy);
-    button(panel, "btn_descargartodo", "Descargar todo", {0, -50}, {420, 80}, Color::white(), nullptr, kNavy);
-    button(panel, "btn_cerrar_actualizar", "Cerrar", {0, -150}, {240, 70}, kYellow,
+    auto& update = root.add<UpdateElements>();
+    auto& downloadAll = root.add<DownloadAll>();
+    auto& content = root.add<DownloadElementsUpdate>();
+    content.reescribir = false;
+    button(panel, "btn_actualizar", "Actualizar catálogo", {0, 110}, {420, 80}, Color::white(),
+           bind(update, &UpdateElements::mensajeActualizar), kNavy);
+    button(panel, "btn_descargartodo", "Descargar todo", {0, 10}, {420, 80}, Color::white(),
+           bind(update, &UpdateElements::mensajeDescargarTodo), kNavy);
+    button(panel, "btn_descargarcompleto", "Volver a descargar todo", {0, -90}, {420, 80}, Color::white(),
+           bind(downloadAll, &DownloadAll::StartDownloadAllFiles), kNavy);
+    button(panel, "btn_cerrar_actualizar", "Cerrar", {0, -190}, {240, 70}, kYellow,
            bind(menu, &Menu::activaractualizar), Color::black());
+    content.res = &text(panel, "txt_descarga", "", {0, -250}, {500, 28}, 14, Color::white());
     return panel;
 }
 

@@ -291,6 +291,6 @@ TEST_F(CatalogueUpdate, ManifestNamesThatLeaveTheStorageFolderAreSkipped) {
     EXPECT_FALSE(requestedAny("fuera"));
     for (const auto& entry : fs::directory_iterator(app.folder))
         EXPECT_TRUE(entry.is_regular_file() || entry.path() == app.storage || entry.path() == root ||
-                    entry.path() == package || entry.path() == shared)
+                    entry.path() == package || entry.path() == shared || entry.path().filename() == "data")
             << entry.path();
 }

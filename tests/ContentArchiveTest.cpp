@@ -97,6 +97,7 @@ TEST_F(ContentArchive, AMissingArchiveEndsWithTheErrorAndKeepsTheEarlierObject) 
     SceneObject earlier("anterior");
     auto kept = std::make_shared<SceneObject>("anterior");
     Globals::go = kept.get();
+    ASSERT_TRUE(Files::deleteFile(archive));
     Log::Capture log;
     open();
     EXPECT_EQ(app.driver->text("txt_resultado"), "Finalizado... ");
