@@ -6,7 +6,10 @@
 #include "catalogue/UpdateElements.h"
 #include "platform/Artwork.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ScrollView.h"
 #include "quotation/Carrito.h"
+#include "quotation/FiltrosCotizador.h"
+#include "screens/QuotationLayout.h"
 #include "screens/ScreenParts.h"
 #include "shell/AndroidBack.h"
 #include "shell/BotonesMenu.h"
@@ -124,12 +127,30 @@ SceneObject& addUpdatePanel(SceneObject& root, Menu& menu) {
     return panel;
 }
 
-// The quotation pop-up: its quotation controller comes with the quotation screen.
+// The quotation pop-up: a quotation of its own over the screen, scrolled inside the pop-up (the
+// size choice with its add button, the services, the tyre and service rows, and the totals with
+// the clear button), and the way to the quotation screen.
 SceneObject& addQuotationPopup(SceneObject& root, Menu& menu) {
+    constexpr float kRowsY = -625; // under the services; the totals block follows the rows
     SceneObject& panel = box(root, "CotizadorPopup", {0, kBelowBarY}, {600, 900}, Color::white(),
                              Image::Shape::RoundedRectangle);
     text(panel, "txt_cotizador_popup", "Cotización rápida", {0, 400}, {560, 60}, 30, kNavy).bold = true;
-    place(panel, "contenido_cotizador", {0, 0}, {560, 700});
+    SceneObject& scroll = place(panel, "Scroll_cotizador_popup", {0, 0}, {572, 700});
+    auto& view = scroll.add<ScrollView>();
+    SceneObject& content =
+        QuotationLayout::topHolder(scroll, "contenido_cotizador", "cotizador", 0, {572, 895});
+    view.content = &content;
+    SceneObject& rows = QuotationLayout::topHolder(content, "Contenido_llantas",
+                                                   "contenido_llantas_cotizador", 0, {572, 895});
+    rows.add<Image>().color = Color::white();
+    auto& quotation = content.add<FiltrosCotizador>();
+    quotation.item = QuotationLayout::tyreRow();
+    quotation.item_adicionales = QuotationLayout::serviceRow();
+    QuotationLayout::sizeSection(rows, quotation, "Cotizar por medida");
+    QuotationLayout::serviceSection(rows, quotation, -380);
+    QuotationLayout::rowHolders(rows, kRowsY);
+    SceneObject& totals = QuotationLayout::totalsBlock(rows, kRowsY, {532, 210});
+    QuotationLayout::clearButton(totals, quotation, -175);
     button(panel, "btn_ver_cotizador", "Ir al cotizador", {0, -395}, {360, 80}, kNavy,
            bind(menu, &Menu::cotizadorCabecera));
     return panel;
