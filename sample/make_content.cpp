@@ -7,6 +7,7 @@
 //    images/*.png, the contact picture 4x4_contact.jpg and the content asset archive
 //    AssetBundles/contentrodavia.assetpak.
 // Usage: make-sample-content SOURCE_ROOT SERVER_ROOT PACKAGE_DIR
+// (PACKAGE_DIR "-" writes no package content: the large catalogues need only a server root.)
 #include "sample/GuideDocument.h"
 #include "sample/ImageEncoding.h"
 #include "sample/SampleArtwork.h"
@@ -135,6 +136,7 @@ public:
         if (write(server_ / "downloads" / relative, bytes)) ++serverFiles_;
     }
     void toPackage(const std::string& relative, const Bytes& bytes) {
+        if (package_ == "-") return;
         if (write(package_ / relative, bytes)) ++packageFiles_;
     }
     void toServerAndMaybePackage(const std::string& relative, const Bytes& bytes, bool packaged) {
