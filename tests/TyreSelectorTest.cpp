@@ -14,6 +14,8 @@
 
 #include "catalogue/Globals.h"
 #include "product/Detalle.h"
+#include "product/Item_UTQG.h"
+#include "product/Item_tecnologia.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,14 @@
 
 namespace {
 using TextList = std::vector<std::string>;
+
+// Whether two rectangles share more than an edge.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.y >= outer.y && inner.y + inner.height <= outer.y + outer.height;
+}
 
 TEST(TyreRecordsText, KeysDescriptionsAndRows) {
     const auto doc = JsonDocument::parse(R"([
@@ -294,5 +304,51 @@ TEST_F(TyreSelectorScreen, BackKeyDuringACompatibleSearchKeepsTheLoadingScreen) 
         app.frames(1);
     }
     EXPECT_EQ(app.engine->activeScreen(), "Menu");
+}
+
+// The detail panels of the two products with fixed rating tables outside Mexico, opened from their
+// size buttons: every speed-index label shows clear of the rating cells, and every technology
+// row lies inside its own section, above the characteristics.
+TEST_F(TyreSelectorScreen, DetailSectionsOfTheFixedRatingProductsKeepTheirRowsApart) {
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(2);
+    chooseSize("215", "65", "16");
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(8);
+    for (const char* card : {"Cumbre HT_16", "Titán HT_16"}) {
+        SCOPED_TRACE(card);
+        SceneObject* shown = app.engine->findWithTag("llantas")->findChild(card);
+        ASSERT_NE(shown, nullptr);
+        shown->findChild("contenido")->child(0)->get<Llanta_tire>()->activardetalle();
+        app.frames(2);
+        ASSERT_TRUE(Detalle::_instance);
+        Detalle& panel = *Detalle::_instance;
+
+        SceneObject* utqg = panel.tagged("UTQG");
+        std::vector<Rect> labels, cells;
+        for (const auto& child : utqg->children()) {
+            if (child->name == "myTextGO1") labels.push_back(child->worldRect());
+            if (child->get<Item_UTQG>()) cells.push_back(child->worldRect());
+        }
+        ASSERT_FALSE(labels.empty());
+        for (const Rect& label : labels) {
+            EXPECT_TRUE(within(label, utqg->worldRect())) << label.y;
+            for (const Rect& cell : cells)
+                EXPECT_FALSE(overlap(label, cell)) << label.y << " meets a cell at " << cell.y;
+        }
+
+        const Rect technologies = panel.tagged("tecnologias")->worldRect();
+        const Rect characteristics = panel.tagged("caracteristicas")->worldRect();
+        size_t rows = 0;
+        for (const auto& child : panel.tagged("tecnologias")->children()) {
+            if (!child->get<Item_tecnologia>()) continue;
+            ++rows;
+            EXPECT_TRUE(within(child->worldRect(), technologies)) << child->position.x;
+            EXPECT_FALSE(overlap(child->worldRect(), characteristics)) << child->position.x;
+        }
+        EXPECT_EQ(rows, 3u);
+        panel.desactivardetalle();
+        app.frames(2);
+    }
 }
 } // namespace
