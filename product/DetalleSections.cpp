@@ -108,6 +108,20 @@ void disableChildren(SceneObject& holder) {
         child->setActive(false);
 }
 
+void handOverToSheet(const Template& document, const SheetHandOver& sheet) {
+    SceneObject* holder = engine().findWithTag("PDF");
+    if (!document || holder == nullptr) {
+        Log::info("no technical-sheet document on this screen");
+        return;
+    }
+    SceneObject& made = engine().clone(document, *holder);
+    made.position = {0, 0, 0};
+    made.rotation = {0, 0, 0};
+    if (handOverToDocument) handOverToDocument(made, sheet);
+    Log::info("product_mesure: " + sheet.product.product_mesure);
+    if (SceneObject* panels = engine().findWithTag("detalle")) disableChildren(*panels);
+}
+
 std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, std::span<const float> columns,
                                    const std::string& productId) {
     const bool mexico = LoadJSONS::_instance && LoadJSONS::_instance->pais == "mexico";

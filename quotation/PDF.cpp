@@ -145,6 +145,12 @@ void PDF::start() {
         engine().destroy(object());
         return;
     }
+    // The file is named after the product: without a name there is no document to write or share.
+    if (fileName(product_nombre).empty()) {
+        Log::error("technical sheet not made, the product has no name");
+        cerrarpdf();
+        return;
+    }
     _instance = this;
     building_ = true;
     startRoutine(cargardatos());
