@@ -202,6 +202,7 @@ TEST_F(TechnicalSheetDocument, HeaderRatingsAndPicturesStandWhereTheSheetPutsThe
     const auto band = pictures("bg_caracteristicas_tessaro.jpg");
     ASSERT_EQ(band.size(), 1u);
     EXPECT_FLOAT_EQ(band[0].y, 870);
+    EXPECT_FLOAT_EQ(band[0].height, 70); // up to 940: behind the whole title, under the icons at 974
     const auto product = pictures("/llantas346x425/foto_37.jpg");
     ASSERT_EQ(product.size(), 1u);
     EXPECT_FLOAT_EQ(product[0].x, 23);
@@ -329,6 +330,31 @@ TEST_F(TechnicalSheetDocument, LongBenefitsStartANewPage) {
     EXPECT_EQ(title[0].page, 2);
     for (const auto& text : rec.of(PdfCall::Kind::Text))
         EXPECT_GE(text.y, 0) << text.text;
+}
+
+TEST_F(TechnicalSheetDocument, LongCharacteristicsGoOnOnANewPageAndTheBenefitsFollow) {
+    std::string list = R"({"37":[)";
+    for (int i = 0; i < 35; ++i)
+        list += std::string(i ? "," : "") + "\"Línea " + std::to_string(i) + "\"";
+    LoadJSONS::_instance->itemDataCharacteristics = JsonDocument::parse(list + "]}");
+    press("37", "Ruta HT", {"1001"});
+    ASSERT_TRUE(finished());
+    const auto& rec = *recorder.recording;
+    // 27 lines fit above the bottom margin of page 1 (835 down to 55); the other 8 stand on
+    // page 2 from 1670 down to 1460, and "Beneficios:" 20 under their end.
+    const auto line = [&](int i) { return rec.texts("- Línea " + std::to_string(i)).at(0); };
+    EXPECT_EQ(line(26).page, 1);
+    EXPECT_FLOAT_EQ(line(26).y, 55);
+    EXPECT_EQ(line(27).page, 2);
+    EXPECT_FLOAT_EQ(line(27).y, 1670);
+    EXPECT_FLOAT_EQ(line(34).y, 1460);
+    const auto title = rec.texts("Beneficios:");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].page, 2);
+    EXPECT_FLOAT_EQ(title[0].y, 1440); // 1700 - 8 x 30 - 20
+    EXPECT_EQ(rec.texts("- Uno").at(0).page, 2);
+    for (const auto& text : rec.of(PdfCall::Kind::Text))
+        EXPECT_GE(text.y, 50) << text.text;
 }
 
 TEST_F(TechnicalSheetDocument, FileNameEventAndShare) {
