@@ -262,6 +262,9 @@ void writeProductPictures(const std::vector<std::string>& names,
             writer.toServerAndMaybePackage(size.folder + name, encodeFor(name, picture),
                                            product->brand == packagedBrand);
         }
+        // Every product's 3D model ships with the app, drawn as its picture.
+        writer.toPackage("llantas3D/" + withoutExtension(name) + ".png",
+                         encodePng(modelPicture(400, brandById(product->brand))));
     }
 }
 

@@ -30,12 +30,12 @@ namespace {
 struct PrintedTarget {
     const char* productId;
     const char* caption;
-    const char* picture; // the product picture the model is drawn as
+    const char* model; // the packaged 3D model, drawn as its picture
 };
 constexpr PrintedTarget kTargets[] = {
-    {"27", "Carga VN", "carga_vn.jpg"},
-    {"16", "Cumbre HT", "cumbre_ht.jpg"},
-    {"30", "Aurora Touring", "aurora_touring.jpg"},
+    {"27", "Carga VN", "llantas3D/carga_vn"},
+    {"16", "Cumbre HT", "llantas3D/cumbre_ht"},
+    {"30", "Aurora Touring", "llantas3D/aurora_touring"},
 };
 constexpr int kIconSlots = 6;
 
@@ -87,7 +87,7 @@ SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
 
     place(target, "ICONOS_" + model, {0, 40}, {300, 368});
     SceneObject& tyre = box(target, model, {0, 40}, {300, 368}, Color::white());
-    tyre.get<Image>()->sprite = picture(ContentPictures::load(printed.picture, printed.picture));
+    tyre.get<Image>()->sprite = picture(ContentPictures::packaged(printed.model));
     tyre.get<Image>()->preserveAspect = true;
     tyre.add<Rotate_auto>();
     auto& product = tyre.add<Boton3D>();
