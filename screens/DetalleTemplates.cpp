@@ -148,14 +148,8 @@ void technicalSheetBlock(SceneObject& content, Detalle& panel) {
 void handOverToSheet(SceneObject& document, const SheetHandOver& handed) {
     PDF* sheet = document.get<PDF>();
     if (sheet == nullptr) return;
-    const ProductHandOver& product = handed.product;
-    sheet->product_id = product.product_id;
-    sheet->product_marca = product.product_marca;
-    sheet->product_nombre = product.product_nombre;
-    sheet->product_frase = product.product_frase;
-    sheet->product_foto = product.product_foto;
+    writeHandOver(*sheet, handed.product);
     sheet->product_codigo = handed.product_codigo;
-    sheet->product_mesure = product.product_mesure;
 }
 
 void titleBar(SceneObject& root, Detalle& panel) {

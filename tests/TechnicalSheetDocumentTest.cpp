@@ -60,11 +60,12 @@ std::string databook() {
            R"(],"38":[)" + many + "]}";
 }
 
-std::string manyBenefits() {
-    std::string list = "[";
-    for (int i = 0; i < 24; ++i)
-        list += std::string(i ? "," : "") + "\"Beneficio " + std::to_string(i) + "\"";
-    return R"({"38":)" + list + "]}";
+// A dataset giving product `id` the texts "<stem> 0" to "<stem> count-1".
+std::string numberedTexts(const char* id, const char* stem, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += std::string(i ? "," : "") + "\"" + stem + " " + std::to_string(i) + "\"";
+    return std::string(R"({")") + id + R"(":[)" + list + "]}";
 }
 
 void writeJpeg(const std::string& path, int width, int height) {
@@ -264,7 +265,7 @@ TEST_F(TechnicalSheetDocument, ListsAreMeasuredAsTheyArePrintedAndTheTableFollow
 
 TEST_F(TechnicalSheetDocument, SizeTableThatDoesNotFitStartsOnANewPageWithItsTitles) {
     // Product 38: no characteristics, 24 benefits and 43 sizes.
-    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(manyBenefits());
+    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(numberedTexts("38", "Beneficio", 24));
     Texts codes;
     for (int i = 0; i < 43; ++i)
         codes.push_back("38" + std::to_string(100 + i));
@@ -318,10 +319,7 @@ TEST_F(TechnicalSheetDocument, ColumnTitlesGoWithTheFirstRow) {
 }
 
 TEST_F(TechnicalSheetDocument, LongBenefitsStartANewPage) {
-    std::string list = R"({"37":[)";
-    for (int i = 0; i < 30; ++i)
-        list += std::string(i ? "," : "") + "\"Beneficio " + std::to_string(i) + "\"";
-    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(list + "]}");
+    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(numberedTexts("37", "Beneficio", 30));
     press("37", "Ruta HT", {"1001"});
     ASSERT_TRUE(finished());
     const auto& rec = *recorder.recording;
@@ -333,10 +331,7 @@ TEST_F(TechnicalSheetDocument, LongBenefitsStartANewPage) {
 }
 
 TEST_F(TechnicalSheetDocument, LongCharacteristicsGoOnOnANewPageAndTheBenefitsFollow) {
-    std::string list = R"({"37":[)";
-    for (int i = 0; i < 35; ++i)
-        list += std::string(i ? "," : "") + "\"Línea " + std::to_string(i) + "\"";
-    LoadJSONS::_instance->itemDataCharacteristics = JsonDocument::parse(list + "]}");
+    LoadJSONS::_instance->itemDataCharacteristics = JsonDocument::parse(numberedTexts("37", "Línea", 35));
     press("37", "Ruta HT", {"1001"});
     ASSERT_TRUE(finished());
     const auto& rec = *recorder.recording;
