@@ -52,6 +52,8 @@ inline std::function<void(SceneObject& document, const SheetHandOver& sheet)> ha
 // while the template is unset or the screen has no such holder.
 void handOverToSheet(const Template& document, const SheetHandOver& sheet);
 
+// How far under the holder's top edge its lowest row reaches (rows hang from that edge).
+float depthOfRows(const SceneObject& holder);
 // The fixed UTQG tables that stand for products "33" and "16" outside Mexico; returns the y
 // of their last row, or nothing for any other product or country.
 std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, std::span<const float> columns,

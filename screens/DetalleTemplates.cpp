@@ -63,7 +63,7 @@ void sectionTitle(SceneObject& holder, const std::string& caption) {
 
 Template utqgCell() {
     return {"item_utqg", [](SceneObject& root) {
-                fromTop(root).size = {170, 110};
+                fromTop(root).size = {170, 100}; // rows are 145 apart: room for a 40-high label between them
                 root.add<Image>().color = kGrey;
                 auto& item = root.add<Item_UTQG>();
                 item.nombre = &text(root, "txt_nombre", "", {0, 28}, {166, 30}, 16);

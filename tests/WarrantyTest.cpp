@@ -52,7 +52,8 @@ constexpr const char* kDatabook = R"({
  "27":[
   {"product_id":"27","mesure":"7.50R16","ic_iv":"121L","ring_protection":"NO","side":"BSW","code":"555","depth_mm":"1.5","price":"200"},
   {"product_id":"27","mesure":"7.50R16","ic_iv":"122L","ring_protection":"NO","side":"BSW","code":"555","depth_mm":"2.4","price":"200"},
-  {"product_id":"27","mesure":"8.25R16","ic_iv":"128L","ring_protection":"NO","side":"BSW","code":"556","depth_mm":"n/d","price":"200"}]
+  {"product_id":"27","mesure":"8.25R16","ic_iv":"128L","ring_protection":"NO","side":"BSW","code":"556","depth_mm":"n/d","price":"200"},
+  {"product_id":"27","mesure":"9.00R20","ic_iv":"140K","ring_protection":"NO","side":"BSW","code":"557","depth_mm":"abc","price":"200"}]
 })";
 constexpr const char* kProducts = R"([
  {"id":21,"brand_id":1,"design":"Ciudad Eco"},
@@ -155,19 +156,27 @@ TEST_F(WarrantyPanel, ArticleSearchDropsOneLeadingZeroOutsideMexico) {
     }
 }
 
+// An article without a record, or whose stored depth is not a number, is no match: the search
+// says so and clears what it showed, as the computation says it.
 TEST_F(WarrantyPanel, ArticleSearchWarnsAndClearsWhenNothingMatches) {
     open("peru");
     driver().tap("btn_buscar_articulo");
     EXPECT_EQ(driver().popups(), std::vector<std::string>{"Es necesario ingresar el número del artículo."});
-    clearPopups();
-    driver().type("InputField_profundidad_actual", "5");
-    driver().type("InputField_article_name", "999");
-    driver().tap("btn_buscar_articulo");
-    EXPECT_EQ(driver().popups(), std::vector<std::string>{"El número del artículo ingresado es incorrecto."});
-    EXPECT_EQ(text("txt_resultado_busqueda"), "");
-    EXPECT_EQ(text("txt_profundidad_original"), "");
-    EXPECT_EQ(text("InputField_profundidad_actual"), "");
-    EXPECT_EQ(text("InputField_article_name"), "999");
+    for (const char* article : {"999", "556", "557"}) { // 556 and 557 store "n/d" and "abc"
+        clearPopups();
+        driver().type("InputField_profundidad_actual", "5");
+        driver().type("InputField_article_name", article);
+        driver().tap("btn_buscar_articulo");
+        EXPECT_EQ(driver().popups(),
+                  std::vector<std::string>{"El número del artículo ingresado es incorrecto."})
+            << article;
+        EXPECT_EQ(text("txt_resultado_busqueda"), "") << article;
+        EXPECT_EQ(text("txt_profundidad_original"), "") << article;
+        EXPECT_EQ(text("InputField_profundidad_actual"), "") << article;
+        EXPECT_EQ(text("InputField_article_name"), article);
+        EXPECT_EQ(computeByArticle(article, "5"), "El número del artículo ingresado es incorrecto.")
+            << article;
+    }
 }
 
 TEST_F(WarrantyPanel, ComputationByArticleShowsTheResultOrTheWarning) {
@@ -259,6 +268,10 @@ TEST_F(WarrantyPanel, MeasureWithoutADepthAsksForAMeasure) {
     driver().tap("btn_calcular_garantia");
     EXPECT_EQ(driver().popups(),
               std::vector<std::string>{"Es necesario seleccionar una medida del neumático."});
+    // The lookup of a code whose depth is not a number shows no depth either.
+    ASSERT_TRUE(
+        driver().choose("DropDown_codigo_garantia", driver().options("DropDown_codigo_garantia").at(1)));
+    EXPECT_EQ(text("txt_profundidad_original"), "Prof. labrado original: mm");
 }
 
 TEST_F(WarrantyPanel, MexicoShowsTheThirdBrandAndItsOverlay) {

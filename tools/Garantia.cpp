@@ -202,7 +202,7 @@ void Garantia::buscarArticulo() {
     const std::string design =
         store() ? TreadRecords::design(store()->itemDataProducts.root(), record.product_id) : "";
     showFound(joined({record.mesure, record.ic_iv, record.ring_protection, record.side, design}),
-              record.depth_mm);
+              record.usableDepth());
     if (!record.found()) {
         MensajeAdvertencia::show(kWrongArticle);
         limpiarResultado();
@@ -224,7 +224,7 @@ void Garantia::buscarMedida() {
     const auto* product = DropDown_producto_garantia::_instance.get();
     showFound(joined({code, mesure, record.ic_iv, record.ring_protection, record.side,
                       product ? product->selecproducto : ""}),
-              record.depth_mm);
+              record.usableDepth());
 }
 
 void Garantia::calcularGarantia() {
