@@ -247,6 +247,13 @@ void Renderer::drawFrame(const Rect& r, bool focused) {
     fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, kFieldFill, 8);
 }
 
+void Renderer::drawOutline(const Rect& r, Color inside, bool focused) {
+    // Redraws a plain box with an edge, so a white control on a white panel still shows its bounds.
+    const float radius = std::min(kCornerRadius, std::min(r.width, r.height) / 2);
+    fill(r, RendererCanvas::Shape::RoundedRectangle, focused ? kFieldFocus : kFieldBorder, radius);
+    fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, inside, std::max(0.0f, radius - 2));
+}
+
 void Renderer::drawInputField(const SceneObject& o, const InputField& field, bool focused, bool caretOn) {
     const Rect r = o.worldRect();
     if (!o.get<Image>()) drawFrame(r, focused);
@@ -279,18 +286,24 @@ void Renderer::drawInputField(const SceneObject& o, const InputField& field, boo
 
 void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
     const Rect r = o.worldRect();
-    if (!o.get<Image>()) drawFrame(r, dropdown.expanded);
+    const Image* picture = enabledComponent<Image>(o);
+    if (!picture)
+        drawFrame(r, dropdown.expanded);
+    else if (!picture->sprite && picture->color.a == 255)
+        drawOutline(r, picture->color, dropdown.expanded);
     TextStyle style;
     style.fontSize = controlFontSize(r);
     style.wrap = false;
     style.richText = false;
     style.color = dropdown.interactable ? kControlText : kDisabledText;
+    const bool empty = dropdown.options().empty();
+    if (empty) style.color = kPlaceholder;
     const float arrowWidth = static_cast<float>(style.fontSize) * 1.4f;
     Rect caption = inset(r, kControlPadding, 0);
     caption.width = std::max(0.0f, caption.width - arrowWidth);
     const PixelRect saved = canvas_.clip();
     canvas_.setClip(saved.intersect(toPixelRect(r)));
-    drawFitted(dropdown.captionText(), style, caption);
+    drawFitted(empty ? dropdown.placeholder : dropdown.captionText(), style, caption);
     style.align = 2;
     style.fontSize = std::max(10, style.fontSize * 2 / 3);
     drawText(dropdown.expanded ? "\u25B2" : "\u25BC", style, inset(r, kControlPadding, 0));

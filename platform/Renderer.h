@@ -72,6 +72,7 @@ private:
     void drawDropdown(const SceneObject& object, const Dropdown& dropdown);
     // The box of a field or drop-down that has no picture of its own.
     void drawFrame(const Rect& rect, bool focused);
+    void drawOutline(const Rect& rect, Color inside, bool focused);
     void drawOptionList(const SceneObject& object, const Dropdown& dropdown);
     void drawListScrollBar(const DropdownList& list, float offset);
     // Draws text inside a rectangle (canvas units); returns the pen's end on the last line.

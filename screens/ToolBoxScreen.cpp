@@ -136,7 +136,8 @@ void warrantyPanel(SceneObject& panel) {
     brandButton(mexico, "btn_tessaro", "Tessaro", "3", 190, warranty);
     warranty.botones_nomexico = &nomexico;
     warranty.botones_mexico = &mexico;
-    dropDown<DropDown_producto_garantia>(marca, "DropDown_producto_garantia", {0, 55}, {560, 64});
+    dropDown<DropDown_producto_garantia>(marca, "DropDown_producto_garantia", {0, 55}, {560, 64})
+        .dropdown->placeholder = "*NOMBRE DEL PRODUCTO";
     dropDown<DropDown_medida_garantia>(marca, "DropDown_medida_garantia", {0, -25}, {560, 64});
     dropDown<DropDown_codigo_garantia>(marca, "DropDown_codigo_garantia", {0, -105}, {560, 64});
     marca.setActive(false);
@@ -160,12 +161,24 @@ void warrantyPanel(SceneObject& panel) {
     warranty.calendarToday = &calendarPopup(panel, "CalendarToday", today);
 }
 
+// The result rows share one column of captions (right-aligned up to the middle) and one column of
+// values (left-aligned from it).
+constexpr float kCaptionX = -90, kCaptionWidth = 340, kValueX = 180, kValueWidth = 160;
+
+Label& resultCaption(SceneObject& parent, std::string name, std::string caption, float y) {
+    return text(parent, std::move(name), std::move(caption), {kCaptionX, y}, {kCaptionWidth, 40}, 24, kNavy,
+                Label::Align::Right);
+}
+
+Label& resultValue(SceneObject& parent, std::string name, float y) {
+    return text(parent, std::move(name), "", {kValueX, y}, {kValueWidth, 40}, 24, Color::black(),
+                Label::Align::Left);
+}
+
 void resultRow(SceneObject& parent, std::string captionName, std::string caption, std::string valueName,
                float y, Ref<Label>& value) {
-    text(parent, std::move(captionName), std::move(caption), {-80, y}, {340, 40}, 24, kNavy,
-         Label::Align::Right);
-    value =
-        &text(parent, std::move(valueName), "", {180, y}, {160, 40}, 24, Color::black(), Label::Align::Left);
+    resultCaption(parent, std::move(captionName), std::move(caption), y);
+    value = &resultValue(parent, std::move(valueName), y);
 }
 
 Template warrantyResult() {
@@ -176,12 +189,10 @@ Template warrantyResult() {
                 SceneObject& panel =
                     box(root, "Panel", {0, 0}, {560, 440}, Color::white(), Image::Shape::RoundedRectangle);
                 text(panel, "txt_titulo", "Resultado", {0, 170}, {500, 50}, 32, kNavy).bold = true;
-                result.txt_profundidad_actual = &text(panel, "txt_profundidad_actual", "", {-90, 100},
-                                                      {300, 40}, 24, kNavy, Label::Align::Right);
-                result.text_actual = &text(panel, "text_actual", "", {150, 100}, {160, 40}, 24);
-                result.txt_profundidad_original = &text(panel, "txt_profundidad_original", "", {-90, 50},
-                                                        {300, 40}, 24, kNavy, Label::Align::Right);
-                result.text_original = &text(panel, "text_original", "", {150, 50}, {160, 40}, 24);
+                result.txt_profundidad_actual = &resultCaption(panel, "txt_profundidad_actual", "", 100);
+                result.text_actual = &resultValue(panel, "text_actual", 100);
+                result.txt_profundidad_original = &resultCaption(panel, "txt_profundidad_original", "", 50);
+                result.text_original = &resultValue(panel, "text_original", 50);
                 resultRow(panel, "txt_remanente", "Remanente:", "text_remanente", 0, result.text_remanente);
                 resultRow(panel, "txt_desgaste", "Desgaste:", "text_desgaste", -50, result.text_desgaste);
                 button(panel, "btn_cerrar", "Aceptar", {0, -150}, {240, 70}, kNavy,

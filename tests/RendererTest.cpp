@@ -359,3 +359,23 @@ TEST_F(RendererTest, LabelTextIsDrawnWhereItsLayoutPutsItAndNeverPastItsBox) {
     EXPECT_GT(pixelsOtherThan(n, kPage), 100);
     EXPECT_LE(inkRight({n.x, n.y, n.width + 100, n.height}), n.x + n.width);
 }
+
+TEST_F(RendererTest, PlainDropDownShowsItsEdgeAndItsPlaceholderUntilFilled) {
+    // A white drop-down on a white panel: its edge shows; with no options its placeholder is greyed.
+    SceneObject& panel = place(engine_.root(), "panel", {0, -350}, {600, 200});
+    paint(panel, Color::white());
+    SceneObject& list = place(panel, "DropDown_producto", {0, 0}, {500, 60});
+    paint(list, Color::white(), Image::Shape::RoundedRectangle);
+    auto& dropdown = list.add<Dropdown>();
+    dropdown.placeholder = "*NOMBRE DEL PRODUCTO";
+    renderer_.draw(engine_);
+    const Rect r = list.worldRect();
+    EXPECT_NE(at(r.x + r.width / 2, r.y + 0.5f), Color::white());
+    EXPECT_EQ(at(r.x + r.width / 2, r.y - 5), Color::white());
+    EXPECT_GT(pixelsOtherThan({r.x + 10, r.y + 5, r.width / 2, r.height - 10}, Color::white()), 100);
+
+    dropdown.addOptions({"Carga VN"});
+    renderer_.draw(engine_);
+    EXPECT_GT(pixelsOtherThan({r.x + 10, r.y + 5, r.width / 2, r.height - 10}, Color::white()), 50);
+    EXPECT_EQ(dropdown.captionText(), "Carga VN");
+}

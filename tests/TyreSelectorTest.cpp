@@ -6,7 +6,9 @@
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Label.h"
+#include "platform/ScrollView.h"
 #include "platform/Serializer.h"
+#include "screens/ScreenParts.h"
 #include "selector/FiltrosTireSelector.h"
 #include "selector/Llanta_tire.h"
 #include "selector/TyreRecords.h"
@@ -352,3 +354,47 @@ TEST_F(TyreSelectorScreen, DetailSectionsOfTheFixedRatingProductsKeepTheirRowsAp
     }
 }
 } // namespace
+
+TEST_F(TyreSelectorScreen, TabsAndTogglesShowTheirStateAndTheLastSizeRowScrollsIntoView) {
+    auto underlined = [&](const char* tab) {
+        return app.engine->find(tab)->findChild("selec_marca")->activeSelf();
+    };
+    auto caption = [&](const char* tab) {
+        return app.engine->find(tab)->findChild("Text")->get<Label>()->color;
+    };
+    EXPECT_FALSE(underlined("fil_medida"));
+    EXPECT_FALSE(underlined("fil_vehiculo"));
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(1);
+    EXPECT_TRUE(underlined("fil_medida"));
+    EXPECT_FALSE(underlined("fil_vehiculo"));
+    EXPECT_EQ(caption("fil_medida"), Color::white());
+    EXPECT_EQ(caption("fil_vehiculo"), ScreenParts::kNavy);                  // readable on the pale tint
+    EXPECT_EQ(app.engine->find("fil_vehiculo")->get<Image>()->color.a, 128); // the tint stays
+
+    // The run-flat toggle shows its "off" picture before the first tap; the rear-size button its state.
+    EXPECT_TRUE(app.engine->find("filtro_ssr")->get<Image>()->sprite);
+    SceneObject* rearOn = app.engine->find("btn_posterior")->findDescendant("img_activo");
+    ASSERT_NE(rearOn, nullptr);
+    EXPECT_FALSE(rearOn->activeSelf());
+    ASSERT_TRUE(app.driver->tap("btn_posterior"));
+    app.frames(1);
+    EXPECT_TRUE(rearOn->activeSelf());
+    ASSERT_TRUE(app.driver->tap("btn_posterior"));
+    app.frames(1);
+    EXPECT_FALSE(rearOn->activeSelf());
+
+    // At full scroll the last card's size row lies inside the result grid and on the canvas.
+    chooseSize("205", "55", "16");
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(8);
+    ASSERT_EQ(cards().size(), 3u);
+    SceneObject& grid = *app.engine->find("Resultados");
+    grid.get<ScrollView>()->setVerticalNormalizedPosition(0);
+    const Rect view = grid.worldRect();
+    const Rect last =
+        app.engine->findWithTag("llantas")->child(2)->findChild("contenido")->child(0)->worldRect();
+    EXPECT_GE(view.y, 0);
+    EXPECT_GE(last.y, view.y);
+    EXPECT_LE(last.y + last.height, view.y + view.height);
+}
