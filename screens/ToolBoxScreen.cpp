@@ -77,17 +77,21 @@ Button& headerButton(SceneObject& parent, std::string name, Vec2 position, Vec2 
     return b;
 }
 
-// A month calendar pop-up, hidden until its opening button is pressed.
+// A month calendar pop-up over a clear backdrop that covers the screen, so that a tap beside the
+// calendar closes it without a choice; both hidden until the opening button is pressed. The
+// warranty panel places the calendar clear of its depth controls when it shows it.
 SceneObject& calendarPopup(SceneObject& panel, std::string name, Button& opener) {
+    SceneObject& backdrop =
+        box(panel, "fondo_" + name, {0, 0}, {kCanvasWidth, 2 * kCanvasHeight}, Color{0, 0, 0, 0});
     SceneObject& root =
-        box(panel, std::move(name), {0, -190}, {600, 540}, Color::white(), Image::Shape::RoundedRectangle);
+        box(backdrop, std::move(name), {0, -190}, {600, 420}, Color::white(), Image::Shape::RoundedRectangle);
     auto& calendar = root.add<Calendar>();
     calendar.calendar = &root;
     calendar.btn_show = &opener;
-    calendar.prevMonth = &headerButton(root, "btn_mes_anterior", {-200, 230}, {180, 50}, 20);
-    calendar.currentMonth = &headerButton(root, "txt_mes", {0, 230}, {200, 50}, 28);
-    calendar.nextMonth = &headerButton(root, "btn_mes_siguiente", {200, 230}, {180, 50}, 20);
-    calendar.currentYear = &headerButton(root, "txt_anio", {0, 185}, {200, 40}, 22);
+    calendar.prevMonth = &headerButton(root, "btn_mes_anterior", {-200, 172}, {180, 50}, 20);
+    calendar.currentMonth = &headerButton(root, "txt_mes", {0, 172}, {200, 50}, 28);
+    calendar.nextMonth = &headerButton(root, "btn_mes_siguiente", {200, 172}, {180, 50}, 20);
+    calendar.currentYear = &headerButton(root, "txt_anio", {0, 128}, {200, 36}, 22);
     calendar.prevMonth->addListener([ref = Ref<Calendar>(&calendar)] {
         if (ref) ref->BtnChangeMonth(true);
     });
@@ -96,20 +100,23 @@ SceneObject& calendarPopup(SceneObject& panel, std::string name, Button& opener)
     });
     const char* weekdays[] = {"D", "L", "M", "M", "J", "V", "S"};
     for (int i = 0; i < 7; ++i)
-        text(root, std::string("txt_semana_") + std::to_string(i), weekdays[i], {-246 + i * 82.f, 140},
-             {78, 36}, 20, kBlue);
-    SceneObject& grid = place(root, "DOMContainer", {0, -65}, {574, 360});
+        text(root, std::string("txt_semana_") + std::to_string(i), weekdays[i], {-246 + i * 82.f, 92},
+             {78, 30}, 20, kBlue);
+    SceneObject& grid = place(root, "DOMContainer", {0, -66}, {574, 284});
     auto& layout = grid.add<GridLayout>();
     layout.columns = 7;
-    layout.cellSize = {78, 56};
+    layout.cellSize = {78, 44};
     layout.spacing = {4, 4};
     calendar.DOMContainer = &grid;
     Ref<Calendar> ref(&calendar);
     calendar.DOM_selected = dayCell("DOM_selected", kYellow, Color::black(), ref, true);
     calendar.DOM_active = dayCell("DOM_active", kGrey, kNavy, ref, true);
     calendar.DOM_locked = dayCell("DOM_locked", Color::white(), {170, 170, 170, 255}, ref, false);
-    root.setActive(false);
-    return root;
+    backdrop.add<Button>().addListener([ref] {
+        if (ref) ref->closeWithoutChoice();
+    });
+    backdrop.setActive(false);
+    return backdrop;
 }
 
 void warrantyPanel(SceneObject& panel) {

@@ -244,10 +244,10 @@ void FiltrosTireSelector::makeRoomBelow(const SceneObject& card, SceneObject& ho
         if (other->alive() && other->position.y < top)
             nextRowTop = std::max(nextRowTop.value_or(other->position.y), other->position.y);
     if (!nextRowTop || bottomOf(card) >= *nextRowTop) return;
-    const float shift = *nextRowTop - (bottomOf(card) - kRowGap);
+    const float shift = std::ceil(*nextRowTop - (bottomOf(card) - kRowGap)); // whole units, like posy
     for (const auto& other : holder.children())
         if (other->alive() && other->position.y < top) other->position.y -= shift;
-    posy -= static_cast<int>(std::ceil(shift));
+    posy -= static_cast<int>(shift);
     setContentHeight(sizecontenido_llantas + shift);
 }
 

@@ -19,7 +19,7 @@
 // A month calendar pop-up: the shown month's name between the previous and next month's names,
 // the year, and a grid of day cells starting on Sunday, led by the last days of the previous
 // month. Picking a day writes it as d/m/yyyy onto the button that opened the pop-up and closes
-// the pop-up through the warranty panel.
+// the pop-up through the warranty panel; a tap beside the calendar closes it without a choice.
 //
 // It also keeps, per day, a list of events and a thumbnail shown on the day's cell, with
 // notifications for clicks, picks, month changes, redraws and added or removed events; nothing in
@@ -60,6 +60,8 @@ public:
     void BtnChangeMonth(bool prev);
     void BtnDayViewEvents(Button& button);
     void SendClickEvents(Click click, ButtonEventData& record);
+    // A tap beside the calendar: the pop-up closes and the opener keeps its text.
+    void closeWithoutChoice();
 
     // The event API. A day is a day number of the shown month; a number the month does not
     // have changes nothing and reads as no events and no thumbnail.
@@ -81,6 +83,7 @@ public:
     static Date localToday();
 
 private:
+    void closeThroughWarranty();
     SceneObject& appendCell(const Template& cell, std::string name);
     // The record of a day of the shown month; null for a day the month does not have.
     ButtonEventData* dayRecord(int day);
