@@ -39,7 +39,7 @@ void DownloadElementsUpdate::StartDownloadFiles() {
 
 Routine DownloadElementsUpdate::startDownloadFiles() {
     pathStart = SharedStorage::folder();
-    if (!Files::isFolder(pathStart) && !Files::createFolder(pathStart))
+    if (!Files::isFolder(pathStart) && !Files::createSharedFolder(pathStart))
         Log::error("could not create " + pathStart); // nothing is written there, so the chain goes on
     co_await nextFrame();
     startRoutine(StartJSON());

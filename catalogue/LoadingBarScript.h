@@ -27,6 +27,8 @@ public:
     void LoadLevel(const std::string& levelname);
     // Shows the background, the bar and the text.
     void show();
+    // Hides them again: a chain that stops on an error gives the screen back to the seller.
+    void hide();
     // LoadLevel on the current screen's loading screen (logged when the screen has none).
     static void open(const std::string& levelname);
 

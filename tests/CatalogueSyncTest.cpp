@@ -199,7 +199,9 @@ TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierC
         EXPECT_FALSE(Files::exists(run.file("/appwidths.json"))) << fault;
         EXPECT_FALSE(Files::exists(run.file("/userLogin.gd"))) << fault;
         EXPECT_EQ(run.engine->activeScreen(), "LoadJSON");
-        EXPECT_TRUE(run.engine->find("bg_loading_screen") != nullptr) << "the loading screen stays shown";
+        // The loading screen goes away and the login button is there to try again.
+        EXPECT_TRUE(run.engine->find("bg_loading_screen") == nullptr) << fault;
+        EXPECT_EQ(run.driver->text("btn_logear"), "Ingresar") << fault;
     }
 }
 
