@@ -9,6 +9,9 @@
 // read back, the lists and items read from it, and the position text of the status lines.
 namespace ContentManifest {
 inline constexpr const char* kCopy = "/archivosJSON.json";
+// Told on the menu when a download ended with files it could not fetch.
+inline constexpr const char* kSomeMissing =
+    "Algunos archivos no se pudieron descargar. Se descargarán en la próxima actualización.";
 
 // The two log lines of a failed manifest request.
 void reportFailure(const HttpRequest& manifest);
