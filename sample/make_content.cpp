@@ -6,6 +6,7 @@
 //    Veltrano products, the placeholders), the document artwork jpgs/ and the packaged pictures
 //    images/*.png.
 // Usage: make-sample-content SOURCE_ROOT SERVER_ROOT PACKAGE_DIR
+// (PACKAGE_DIR "-" writes no package content: the large catalogues need only a server root.)
 #include "sample/GuideDocument.h"
 #include "sample/ImageEncoding.h"
 #include "sample/SampleArtwork.h"
@@ -134,6 +135,7 @@ public:
         if (write(server_ / "downloads" / relative, bytes)) ++serverFiles_;
     }
     void toPackage(const std::string& relative, const Bytes& bytes) {
+        if (package_ == "-") return;
         if (write(package_ / relative, bytes)) ++packageFiles_;
     }
     void toServerAndMaybePackage(const std::string& relative, const Bytes& bytes, bool packaged) {
