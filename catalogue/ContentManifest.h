@@ -15,7 +15,8 @@ inline constexpr const char* kSomeMissing =
 
 // The two log lines of a failed manifest request.
 void reportFailure(const HttpRequest& manifest);
-// Writes the copy whole; false (with a log line) when it cannot.
+// Writes the copy whole; false (with a log line) when it cannot, or when the answer is not a
+// JSON object (the earlier copy then stays).
 bool saveCopy(const std::string& manifest);
 // Reads the copy and parses it; not ok (with a log line) when it cannot be read or is no object.
 JsonTree readCopy(std::string& text);

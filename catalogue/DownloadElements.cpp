@@ -76,6 +76,8 @@ const char* const kMexicoFolders[] = {"/tessaro190x216", "/tessaro110x125blanco"
 } // namespace
 
 void DownloadElements::StartDownloadFiles() {
+    running_ = true; // a new try after a chain that stopped
+    missed_ = 0;
     startRoutine(startDownloadFiles());
 }
 

@@ -36,6 +36,8 @@ bool packageHolds(const std::string& relative, bool folder) {
 } // namespace
 
 void DownloadElementsUpdate::StartDownloadFiles() {
+    running_ = true; // a new try after a chain that stopped
+    missed_ = 0;
     startRoutine(startDownloadFiles());
 }
 

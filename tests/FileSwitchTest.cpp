@@ -81,10 +81,9 @@ TEST_F(FileSwitchTest, AStartAfterAKillSeesTheWholeEarlierOrTheWholeNewSet) {
 
 TEST_F(FileSwitchTest, ARecordNamingAnythingButItsOwnTemporaryFilesRenamesNothing) {
     ASSERT_TRUE(Files::writeText(dir + "/elsewhere", "new"));
-    for (const std::string& record : {std::string("elsewhere\tappwidths.json\n"),
-                                      std::string(".x.tmp-abcdef\t../appwidths.json\n"),
-                                      std::string(".appwidths.json.tmp-abcdef\tsub/appwidths.json\n"),
-                                      std::string("garbage")}) {
+    for (const std::string& record :
+         {std::string("elsewhere\tappwidths.json\n"), std::string(".x.tmp-abcdef\t../appwidths.json\n"),
+          std::string(".appwidths.json.tmp-abcdef\tsub/appwidths.json\n"), std::string("garbage")}) {
         ASSERT_TRUE(Files::writeText(dir + FileSwitch::kRecord, record));
         Log::Capture log;
         EXPECT_TRUE(FileSwitch::finishPending(dir));
