@@ -29,10 +29,14 @@ public:
     void show();
     // Hides them again: a chain that stops on an error gives the screen back to the seller.
     void hide();
+    // Whether a screen change has begun: from then on the loading screen is the change's own
+    // until the new screen replaces it, and no routine of this screen drives or hides it.
+    bool changingScreen() const { return changing_; }
     // LoadLevel on the current screen's loading screen (logged when the screen has none).
     static void open(const std::string& levelname);
 
 private:
+    bool changing_ = false;
     Routine realProgress(std::string levelname);
     Routine fakeProgress(std::string levelname);
 };
