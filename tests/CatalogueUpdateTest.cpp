@@ -374,11 +374,11 @@ TEST_P(UpdatePanelOnEveryScreen, PromptsAndTheFullReDownloadWorkAsOnTheMenu) {
             texts.push_back(UpdateElements::_instance->mensaje);
     };
     ASSERT_TRUE(app.driver->tap("btn_descargarcompleto"));
+    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr)
+        << "the re-download runs behind the loading screen";
     app.frames(3);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "Abriendo JSONS...");
-    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr)
-        << "the re-download runs behind the loading screen";
     EXPECT_EQ(app.engine->activeScreen(), screen);
 }
 

@@ -120,24 +120,30 @@ TEST_P(DamagedFile, TheStartReachesAScreenWhereTheSellerCanActAndKeepsTheRest) {
     // Nothing else that was whole is lost.
     const auto after = SyncRoot::snapshot(app);
     for (const auto& [name, content] : before)
-        if ("/" + name != row.file && name != "userIva.gd")
+        if ("/" + name != row.file && name != "userIva.gd") {
             EXPECT_EQ(after.count(name) ? after.at(name) : "(missing)", content) << name;
+        }
 
     // What each file's damage gives the seller. A flipped byte may leave a file that still
     // reads; the other damages never do.
     const bool unreadable = row.damage != Damage::Flipped && row.damage != Damage::Deleted;
     const bool dataset = row.file.ends_with(".json") && row.file != "/archivosJSON.json";
-    if (dataset && app.engine->activeScreen() != "Menu")
+    if (dataset && app.engine->activeScreen() != "Menu") {
         EXPECT_TRUE(popupShown(LoadJSONS::kCatalogueDamaged));
-    if (dataset && unreadable && row.damage != Damage::WrongShape)
+    }
+    if (dataset && unreadable && row.damage != Damage::WrongShape) {
         EXPECT_TRUE(popupShown(LoadJSONS::kCatalogueDamaged));
+    }
     if (row.file == "/userDatos.gd" && unreadable) {
         EXPECT_TRUE(popupShown(LoadJSONS::kSellerDataDamaged));
         EXPECT_TRUE(Files::exists(app.file("/userLogin.gd"))) << "no logout";
     }
-    if (row.file == "/userIva.gd" && row.damage != Damage::Flipped)
+    if (row.file == "/userIva.gd" && row.damage != Damage::Flipped) {
         EXPECT_EQ(Serializer::readText(app.file("/userIva.gd")).value, SaveLoad::kDefaultIva);
-    if (row.file != "/userIva.gd") EXPECT_EQ(after.at("userIva.gd"), before.at("userIva.gd"));
+    }
+    if (row.file != "/userIva.gd") {
+        EXPECT_EQ(after.at("userIva.gd"), before.at("userIva.gd"));
+    }
     if (row.file == "/listaCompras.gd" && unreadable) {
         const auto aside = Files::readText(app.file(SaveLoad::kDamagedCart));
         ASSERT_TRUE(aside.has_value()) << "the damaged cart is set aside";

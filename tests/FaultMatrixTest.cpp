@@ -161,9 +161,14 @@ TEST_P(FaultMatrix, TellsTheSellerKeepsWhatWasStoredAndASecondTryCompletes) {
         EXPECT_TRUE(popupShown(LoadJSONS::kDownloadFailed));
         EXPECT_EQ(onMenu, !first);
         EXPECT_EQ(Files::exists(app.file("/userLogin.gd")), !first);
-        for (const auto& relative : SyncRoot::contentFiles())
-            if (before.contains(relative)) EXPECT_EQ(after.at(relative), before.at(relative)) << relative;
-        if (!first) EXPECT_EQ(after.at("archivosJSON.json"), before.at("archivosJSON.json"));
+        for (const auto& relative : SyncRoot::contentFiles()) {
+            if (before.contains(relative)) {
+                EXPECT_EQ(after.at(relative), before.at(relative)) << relative;
+            }
+        }
+        if (!first) {
+            EXPECT_EQ(after.at("archivosJSON.json"), before.at("archivosJSON.json"));
+        }
         break;
     case Kind::Content:
         EXPECT_TRUE(onMenu);

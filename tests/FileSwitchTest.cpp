@@ -70,7 +70,9 @@ TEST_F(FileSwitchTest, AStartAfterAKillSeesTheWholeEarlierOrTheWholeNewSet) {
             text += temporary + "\t" + target + "\n";
             if (i < renamed) std::filesystem::rename(dir + "/" + temporary, dir + "/" + target);
         }
-        if (record) ASSERT_TRUE(Files::writeText(dir + FileSwitch::kRecord, text));
+        if (record) {
+            ASSERT_TRUE(Files::writeText(dir + FileSwitch::kRecord, text));
+        }
 
         EXPECT_TRUE(FileSwitch::finishPending(dir));
         Files::removeLeftovers(dir);

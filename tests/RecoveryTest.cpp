@@ -49,7 +49,9 @@ void catalogueSave(TestApp& app, bool record, size_t renamed) {
             fs::rename(app.file("/" + aside(target, static_cast<int>(i))), app.file(dataset.file()));
         ++i;
     }
-    if (record) ASSERT_TRUE(Files::writeText(app.file(FileSwitch::kRecord), text));
+    if (record) {
+        ASSERT_TRUE(Files::writeText(app.file(FileSwitch::kRecord), text));
+    }
 }
 } // namespace
 
@@ -92,8 +94,11 @@ TEST(Kills, EveryStartAfterAnInterruptedWriteReachesTheMenuWithNothingLost) {
         for (const auto& dataset : catalogueDatasets())
             EXPECT_EQ(after.at(dataset.file().substr(1)), SyncRoot::datasetText(dataset.name, c.catalogue))
                 << c.what << ": " << dataset.name;
-        for (const auto& [name, bytes] : before)
-            if (!name.starts_with("app")) EXPECT_EQ(after.at(name), bytes) << c.what << ": " << name;
+        for (const auto& [name, bytes] : before) {
+            if (!name.starts_with("app")) {
+                EXPECT_EQ(after.at(name), bytes) << c.what << ": " << name;
+            }
+        }
         EXPECT_EQ(SaveLoad::listaCompras, std::vector<std::string>{"205;55;16;91V"}) << c.what;
     }
 }
