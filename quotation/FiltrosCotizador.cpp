@@ -2,6 +2,7 @@
 
 #include "catalogue/DropDown_producto_cotizador.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/ScreenControllers.h"
 #include "platform/Engine.h"
