@@ -2,6 +2,7 @@
 
 #include "catalogue/DropDown_producto_cotizador.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/ScreenControllers.h"
 #include "platform/Engine.h"
@@ -34,6 +35,12 @@ void FiltrosCotizador::start() {
         *this, {.agregaritemllanta2 = [this] { startRoutine(agregaritemllanta2()); }});
     if (engine().activeScreen() == "Cotizador") {
         altocontenido = 1412;
+        // A saved cart that could not be read was set aside at the start; the seller hears of it
+        // the first time the quotation opens.
+        if (SaveLoad::cartDamaged) {
+            SaveLoad::cartDamaged = false;
+            MensajeAdvertencia::showOn("Cotizador", "No se pudo leer la cotización guardada.");
+        }
         const bool mexico = inMexico();
         if (botones_mexico) botones_mexico->setActive(mexico);
         if (botones_nomexico) botones_nomexico->setActive(!mexico);
