@@ -42,16 +42,35 @@ int runWindow() {
     engine.openFirstScreen("LoadJSON");
     return window->run(engine);
 }
+
+void printUsage(std::ostream& out) {
+    out << "usage: rodavia [--headless] [--script FILE] [--help]\n"
+           "  (no options)    opens the app's window\n"
+           "  --headless      runs the app without a window and reads driver commands, one a line,\n"
+           "                  from standard input\n"
+           "  --script FILE   runs the app without a window and reads driver commands from FILE\n"
+           "  --help          prints this text\n"
+           "Settings come from the environment (RODAVIA_SERVER, RODAVIA_STORAGE, ...; see the README).\n";
+}
 } // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
     std::string script;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            printUsage(std::cout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
-        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+        } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             script = argv[++i];
+        } else {
+            std::cerr << "rodavia: unknown option " << argv[i] << '\n';
+            printUsage(std::cerr);
+            return 2;
+        }
     }
     return headless || !script.empty() ? runHeadless(script) : runWindow();
 }

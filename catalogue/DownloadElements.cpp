@@ -139,7 +139,8 @@ Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::str
     const auto target = Files::confined(Folders::storage(), relative);
     if (!target) co_return; // refused and logged; the file is skipped
     auto request = fromPackage ? HttpClient::instance().getPackageFile(Folders::package() + "/" + relative)
-                               : HttpClient::instance().get(base_ + contentAddressPath(relative));
+                               : HttpClient::instance().get(base_ + contentAddressPath(relative),
+                                                            HttpBodyLimit::Content);
     store().mensaje = status; // also for a package copy, which completes at once
     while (!request->isDone()) {
         co_await nextFrame();

@@ -92,7 +92,7 @@ Routine DownloadElementsUpdate::fetch(std::string relative, std::string status, 
     const auto target = Files::confined(Folders::storage(), relative);
     if (!target) co_return; // refused and logged; the file is skipped
     co_await nextFrame();
-    auto request = HttpClient::instance().get(base_ + contentAddressPath(relative));
+    auto request = HttpClient::instance().get(base_ + contentAddressPath(relative), HttpBodyLimit::Content);
     while (!request->isDone()) {
         const float progress = request->progress();
         if (guide && res) res->text = "downloaded " + Numbers::formatGeneral(progress * 100.0f) + "%...";

@@ -14,8 +14,11 @@
 
 namespace {
 constexpr const char* host = "127.0.0.1";
-constexpr int workers = 64;
-constexpr int backlog = 64;
+// Each connection holds a worker while it is open, so idle ones must not take them all: a pool
+// well above the clients a test or the demo opens, and short keep-alive and read timeouts.
+constexpr int workers = 256;
+constexpr int backlog = 256;
+constexpr time_t idleSeconds = 1;
 
 // The server, with a listen queue deep enough for a burst of parallel connections.
 class Server : public httplib::SSLServer {
@@ -49,6 +52,10 @@ int serve(const ServerOptions& options) {
         return 1;
     }
     server.new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    server.set_keep_alive_timeout(idleSeconds);
+    server.set_read_timeout(idleSeconds, 0);
+    // Answers go out at once instead of waiting for the client's acknowledgement of the last one.
+    server.set_tcp_nodelay(true);
     service.install(server);
     // Port 0 takes any free port; the "listening" line tells which.
     int port = options.port;

@@ -28,19 +28,14 @@ std::string data() {
     return trimmed(Settings::get("RODAVIA_DATA", home() + "/.local/share/rodavia"));
 }
 
+// The package folder ships beside the program, as bin/../package: in the build tree
+// (build/bin/rodavia and build/package) as in an installed tree.
 std::string package() {
     const std::string set = Settings::get("RODAVIA_PACKAGE");
     if (!set.empty()) return trimmed(set);
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path().parent_path() / "package";
-        if (fs::is_directory(beside, ec)) return beside.string();
-    }
-#ifdef RODAVIA_DEFAULT_PACKAGE
-    return RODAVIA_DEFAULT_PACKAGE;
-#else
-    return "package";
-#endif
+    if (ec) return "package";
+    return (exe.parent_path().parent_path() / "package").string();
 }
 } // namespace Folders

@@ -19,13 +19,26 @@ namespace {
 constexpr long defaultStallSeconds = 30;
 constexpr long maxRedirects = 5;
 
-long stallSeconds() {
-    const std::string text = Settings::get("RODAVIA_HTTP_STALL_SECONDS");
-    long value = 0;
+constexpr long long megabyte = 1024 * 1024;
+
+// A positive whole number setting, or the fallback when it is unset or not one.
+long long positiveSetting(const char* name, long long fallback) {
+    const std::string text = Settings::get(name);
+    long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value <= 0)
-        return defaultStallSeconds;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value <= 0) return fallback;
     return value;
+}
+
+long stallSeconds() {
+    return static_cast<long>(positiveSetting("RODAVIA_HTTP_STALL_SECONDS", defaultStallSeconds));
+}
+
+size_t maxBodyBytes(HttpBodyLimit limit) {
+    const long long bytes = limit == HttpBodyLimit::Content
+                                ? positiveSetting("RODAVIA_MAX_CONTENT_BYTES", 256 * megabyte)
+                                : positiveSetting("RODAVIA_MAX_DATASET_BYTES", 64 * megabyte);
+    return static_cast<size_t>(bytes);
 }
 
 // Status line as received ("HTTP/1.1 500 Internal Server Error"), without its line end.
@@ -50,11 +63,6 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
-size_t onBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    body->append(data, size * count);
-    return size * count;
-}
 } // namespace
 
 struct HttpClient::Impl {
@@ -63,6 +71,19 @@ struct HttpClient::Impl {
     std::unordered_map<CURL*, std::shared_ptr<HttpRequest>> active;
     // Each transfer's detailed error message, filled by the transport.
     std::unordered_map<CURL*, std::unique_ptr<char[]>> errorBuffers;
+
+    // Keeps the body as it arrives; a body past the request's limit stops the transfer (taking
+    // fewer bytes than offered makes the transport give up on it).
+    static size_t onBody(char* data, size_t size, size_t count, void* user) {
+        auto* request = static_cast<HttpRequest*>(user);
+        const size_t length = size * count;
+        if (request->body_.size() + length > request->maxBytes_) {
+            request->tooLarge_ = true;
+            return 0;
+        }
+        request->body_.append(data, length);
+        return length;
+    }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* user) {
         auto* request = static_cast<HttpRequest*>(user);
@@ -80,8 +101,10 @@ struct HttpClient::Impl {
         return 0;
     }
 
-    std::shared_ptr<HttpRequest> start(const std::string& address, const std::string* formBody) {
+    std::shared_ptr<HttpRequest> start(const std::string& address, const std::string* formBody,
+                                       HttpBodyLimit limit) {
         auto request = std::make_shared<HttpRequest>(address);
+        request->maxBytes_ = maxBodyBytes(limit);
         CURL* easy = curl_easy_init();
         if (easy == nullptr) {
             request->fail(HttpErrorKind::Network, "could not create a web request");
@@ -109,7 +132,7 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, ""); // cookie engine on, nothing read from disk
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer.get());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
@@ -137,7 +160,11 @@ struct HttpClient::Impl {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         request->status_ = status;
-        if (result != CURLE_OK) {
+        if (request->tooLarge_) {
+            request->body_.clear();
+            request->fail(HttpErrorKind::Protocol,
+                          "answer larger than " + std::to_string(request->maxBytes_) + " bytes");
+        } else if (result != CURLE_OK) {
             const char* detail = errorBuffers[easy].get();
             request->fail(HttpErrorKind::Network, *detail ? detail : curl_easy_strerror(result));
         } else if (status >= 400) {
@@ -178,13 +205,13 @@ HttpClient::~HttpClient() {
     curl_global_cleanup();
 }
 
-std::shared_ptr<HttpRequest> HttpClient::get(const std::string& address) {
-    return impl_->start(address, nullptr);
+std::shared_ptr<HttpRequest> HttpClient::get(const std::string& address, HttpBodyLimit limit) {
+    return impl_->start(address, nullptr, limit);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::postForm(const std::string& address, const FormFields& fields) {
     const std::string body = encodeForm(fields);
-    return impl_->start(address, &body);
+    return impl_->start(address, &body, HttpBodyLimit::Dataset);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::getPackageFile(const std::string& path) {

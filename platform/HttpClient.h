@@ -23,8 +23,9 @@ public:
 
     static HttpClient& instance();
 
-    // GET of an https address.
-    std::shared_ptr<HttpRequest> get(const std::string& address);
+    // GET of an https address; a body larger than the limit fails it as a protocol error.
+    std::shared_ptr<HttpRequest> get(const std::string& address,
+                                     HttpBodyLimit limit = HttpBodyLimit::Dataset);
     // POST of the fields, in this order, as application/x-www-form-urlencoded.
     std::shared_ptr<HttpRequest> postForm(const std::string& address, const FormFields& fields);
     // Reads a file of the package folder by its path (the package folder joined with a relative

@@ -8,8 +8,13 @@
 // How a finished request failed, if it did.
 //   Network:  no answer as a whole (no connection, refused, timeout or stall, TLS failure, the
 //             connection dropped mid-body, a package file that is not there).
-//   Protocol: the server answered with a status of 400 or more.
+//   Protocol: the server answered with a status of 400 or more, or with a body larger than the
+//             limit of its kind.
 enum class HttpErrorKind { None, Network, Protocol };
+
+// The largest body a request takes: catalogue answers (datasets, manifest, login; setting
+// RODAVIA_MAX_DATASET_BYTES, default 64 MB) or content files (RODAVIA_MAX_CONTENT_BYTES, 256 MB).
+enum class HttpBodyLimit { Dataset, Content };
 
 // One web request (or package-file read) handed out by HttpClient. A routine waits for it with
 // `co_await request;`. Once done, exactly one of these holds: error() is empty (success), or
@@ -49,4 +54,6 @@ private:
     bool done_ = false;
     std::int64_t received_ = 0;
     std::int64_t expected_ = 0;
+    std::size_t maxBytes_ = 0;
+    bool tooLarge_ = false;
 };

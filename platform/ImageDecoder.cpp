@@ -16,6 +16,8 @@ namespace ImageDecoder {
 namespace {
 // Pictures larger than this are refused instead of allocating without bound on a bad header.
 constexpr long long maxPixels = 64LL * 1024 * 1024;
+// What libjpeg may allocate for one picture (a progressive file keeps its coefficients whole).
+constexpr long maxJpegMemory = 512L * 1024 * 1024;
 
 bool sensibleSize(long long width, long long height) {
     return width > 0 && height > 0 && width * height <= maxPixels;
@@ -103,6 +105,15 @@ bool decodeJpeg(std::span<const std::uint8_t> bytes, Texture& out, int wantWidth
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // The header's own size counts, before any decompression: a reduced decode of a progressive
+    // file still reads and keeps the whole file's coefficients.
+    if (!sensibleSize(info.image_width, info.image_height)) {
+        Log::error("JPEG picture too large: " + std::to_string(info.image_width) + "x" +
+                   std::to_string(info.image_height));
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.mem->max_memory_to_use = maxJpegMemory;
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
         Log::error("unsupported JPEG picture: CMYK colours");
         jpeg_destroy_decompress(&info);

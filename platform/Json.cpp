@@ -107,6 +107,10 @@ private:
 };
 
 JsonParse JsonDocument::parse(std::string_view text) {
+    // The reader takes a NUL byte for the end of the text: refuse one anywhere, so nothing after
+    // it is silently dropped (an escaped "\u0000" inside a string is no raw byte and stays valid).
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return {nullptr, "Raw NUL byte in the text. (at offset " + std::to_string(nul) + ")"};
     auto doc = std::make_shared<JsonDocument>();
     JsonBuilder builder(*doc, text.size());
     rapidjson::MemoryStream bytes(text.data(), text.size());

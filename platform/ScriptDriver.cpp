@@ -167,18 +167,41 @@ std::string milliseconds(double ms) {
     return text;
 }
 
-// The part of an open drop-down's option list that lies on the canvas.
-Rect openListRect(const SceneObject& o, const Dropdown& dropdown) {
-    const int count = static_cast<int>(dropdown.options().size());
-    const Rect first = Renderer::optionRect(o, dropdown, 0),
-               last = Renderer::optionRect(o, dropdown, count - 1);
-    const float bottom = std::min(first.y, last.y);
-    const float top = std::max(first.y + first.height, last.y + last.height);
-    return Rect{first.x, bottom, first.width, top - bottom}.intersect({0, 0, kCanvasWidth, kCanvasHeight});
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool onCanvas(const Rect& r) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= kCanvasWidth && r.y + r.height <= kCanvasHeight;
+// The options of an open drop-down that show on the canvas: the area they cover, the first and
+// the last of them, and the height of a whole row.
+struct ShownOptions {
+    Rect area;
+    int first = -1, last = -1;
+    float rowHeight = 0;
+};
+
+Rect shownOption(const SceneObject& o, const Dropdown& dropdown, int index) {
+    return Renderer::optionRect(o, dropdown, index).intersect({0, 0, kCanvasWidth, kCanvasHeight});
+}
+
+ShownOptions shownOptions(const SceneObject& o, const Dropdown& dropdown) {
+    ShownOptions shown;
+    for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i) {
+        const Rect row = shownOption(o, dropdown, i);
+        if (row.empty()) continue;
+        shown.area = unite(shown.area, row);
+        if (shown.first < 0) shown.first = i;
+        shown.last = i;
+        shown.rowHeight = std::max(shown.rowHeight, row.height);
+    }
+    return shown;
+}
+SceneObject* scrollViewAbove(const SceneObject& o) {
+    for (SceneObject* view = o.parent(); view != nullptr; view = view->parent())
+        if (const auto* scroll = view->get<ScrollView>(); scroll && scroll->enabled) return view;
+    return nullptr;
 }
 } // namespace
 
@@ -312,6 +335,11 @@ SceneObject* ScriptDriver::pick(const std::string& name) {
     const auto all = findAll(name);
     for (SceneObject* candidate : all)
         if (pressPointOf(*candidate, name)) return candidate;
+    if (scrollsIntoView)
+        for (SceneObject* candidate : all)
+            if (candidate->activeInHierarchy() && scrollViewAbove(*candidate) &&
+                scrollIntoViewOf(*candidate) && pressPointOf(*candidate, name))
+                return candidate;
     if (all.empty()) fail("no object " + name);
     return all.empty() ? nullptr : all.front();
 }
@@ -333,6 +361,10 @@ void ScriptDriver::pressAndLift(Vec2 point, PointerButton button) {
 bool ScriptDriver::tap(const std::string& name, PointerButton button) {
     SceneObject* target = pick(name);
     return target && tapObject(*target, name, button);
+}
+
+void ScriptDriver::tapAt(Vec2 point) {
+    pressAndLift(point, PointerButton::Primary);
 }
 
 bool ScriptDriver::doubleTap(const std::string& name) {
@@ -373,19 +405,21 @@ bool ScriptDriver::choose(const std::string& name, const std::string& option) {
 bool ScriptDriver::scrollOptionIntoView(SceneObject& list, int index) {
     const auto& dropdown = *list.get<Dropdown>();
     for (int attempt = 0; attempt < 40; ++attempt) {
-        const Rect entry = Renderer::optionRect(list, dropdown, index);
-        if (onCanvas(entry)) return true;
-        // The finger moves up to bring an entry below the canvas into view, down for one above.
-        const float needed =
-            entry.y < 0 ? entry.height - entry.y : -(entry.y + 2 * entry.height - kCanvasHeight);
-        const float step = std::clamp(needed, -400.0f, 400.0f);
-        const Rect shown = openListRect(list, dropdown);
-        if (shown.empty()) return false;
-        dragFrom(shown.centre(), {0, step}, 10, 1);
-        const Rect after = Renderer::optionRect(list, dropdown, index);
-        if (after.y == entry.y && after.x == entry.x) return false; // the list does not scroll
+        const ShownOptions shown = shownOptions(list, dropdown);
+        const Rect entry = shownOption(list, dropdown, index);
+        if (!entry.empty() && entry.height >= shown.rowHeight - 0.5f) return true;
+        if (shown.area.empty()) return false;
+        // The finger moves up to bring later entries into view, down for earlier ones.
+        const bool later = index >= shown.last;
+        const float step = std::max(shown.area.height * 0.6f, shown.rowHeight) * (later ? 1.0f : -1.0f);
+        dragFrom(shown.area.centre(), {0, step}, 10, 1);
+        const ShownOptions after = shownOptions(list, dropdown);
+        const Rect moved = shownOption(list, dropdown, index);
+        if (after.first == shown.first && after.last == shown.last && moved.y == entry.y &&
+            after.area.y == shown.area.y)
+            return false; // the list does not scroll
     }
-    return onCanvas(Renderer::optionRect(list, dropdown, index));
+    return false;
 }
 
 bool ScriptDriver::chooseIndex(const std::string& name, int index) {
@@ -402,7 +436,7 @@ bool ScriptDriver::chooseIndex(const std::string& name, int index) {
     SceneObject& list = ref->obj();
     const std::string entry = "option " + std::to_string(index) + " of " + name;
     if (!scrollOptionIntoView(list, index)) return fail(entry + " is off screen");
-    const Vec2 point = Renderer::optionRect(list, *ref, index).centre();
+    const Vec2 point = shownOption(list, *ref, index).centre();
     int under = -1;
     SceneObject* reached = router_.openListAt(point, under);
     if (reached != &list || under != index)
@@ -461,7 +495,7 @@ bool ScriptDriver::scroll(const std::string& name, float dy) {
     SceneObject* target = find(name);
     if (target == nullptr) return fail("no object " + name);
     if (const auto* dropdown = target->getInChildren<Dropdown>(); dropdown && dropdown->expanded) {
-        const Rect shown = openListRect(dropdown->obj(), *dropdown);
+        const Rect shown = shownOptions(dropdown->obj(), *dropdown).area;
         if (shown.empty()) return fail(name + " is off screen");
         dragFrom(shown.centre(), {0, dy}, 10, 1);
         return true;
@@ -479,27 +513,30 @@ bool ScriptDriver::scroll(const std::string& name, float dy) {
     return true;
 }
 
-bool ScriptDriver::scrollIntoView(const std::string& name) {
-    SceneObject* target = find(name);
-    if (target == nullptr) return fail("no object " + name);
-    Ref<SceneObject> ref(target);
+bool ScriptDriver::scrollIntoViewOf(SceneObject& target) {
+    Ref<SceneObject> ref(&target);
     for (int attempt = 0; attempt < 8 && ref; ++attempt) {
         const Placement p = placementOf(*ref);
         if (p.visible && p.shown.height >= std::min(p.rect.height, kCanvasHeight) - 0.5f) return true;
-        SceneObject* view = ref->parent();
-        while (view != nullptr && !(view->get<ScrollView>() && view->get<ScrollView>()->enabled))
-            view = view->parent();
+        SceneObject* view = scrollViewAbove(*ref);
         if (view == nullptr) break;
         const Rect viewport = placementOf(*view).shown;
         if (viewport.empty()) break;
         const float before = p.rect.y;
         // The finger moves the content so that the object's middle comes to the viewport's middle.
         const float dy = viewport.centre().y - p.rect.centre().y;
-        if (!scroll(view->name, dy)) return false;
+        SceneObject* reached = router_.pressTarget(viewport.centre());
+        if (reached == nullptr || !isInside(reached, *view)) break;
+        dragFrom(viewport.centre(), {0, dy}, 10, 1);
         if (!ref || ref->worldRect().y == before) break; // the view cannot move any further
     }
-    if (ref && placementOf(*ref).visible) return true;
-    return fail(name + " is off screen");
+    return ref && placementOf(*ref).visible;
+}
+
+bool ScriptDriver::scrollIntoView(const std::string& name) {
+    SceneObject* target = find(name);
+    if (target == nullptr) return fail("no object " + name);
+    return scrollIntoViewOf(*target) || fail(name + " is off screen");
 }
 
 void ScriptDriver::key(const std::string& keyName) {

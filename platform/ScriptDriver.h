@@ -65,6 +65,8 @@ public:
     bool until(const std::function<bool()>& condition, double realSeconds = 30);
     bool tap(const std::string& name, PointerButton button = PointerButton::Primary);
     bool doubleTap(const std::string& name);
+    // A tap at a point, on whatever a press there reaches.
+    void tapAt(Vec2 point);
     bool type(const std::string& name, const std::string& text);
     bool choose(const std::string& name, const std::string& option);
     bool chooseIndex(const std::string& name, int index);
@@ -78,6 +80,9 @@ public:
     bool scrollIntoView(const std::string& name);
     void key(const std::string& key);
     const std::string& lastError() const { return error_; }
+    // When set, the acting calls first scroll a target that lies in scroll content into view, by
+    // drags, as a seller scrolls to a control before pressing it. The script commands never do.
+    bool scrollsIntoView = false;
 
     // The object a name or path names (active objects first, then inactive ones); null for none.
     SceneObject* find(const std::string& path) const;
@@ -117,6 +122,7 @@ private:
     void pressAndLift(Vec2 at, PointerButton button);
     void dragFrom(Vec2 at, Vec2 by, int frameCount, int movesPerFrame);
     bool scrollOptionIntoView(SceneObject& list, int index);
+    bool scrollIntoViewOf(SceneObject& target);
 
     Engine& engine_;
     PointerRouter router_;

@@ -31,7 +31,6 @@ namespace {
 constexpr Color kFixedLabel{0, 0, 0, 178};    // black at alpha 0.7
 constexpr Color kEvenRow{194, 194, 194, 255}; // (0.76, 0.76, 0.76)
 
-
 bool outsideMexico() {
     return !LoadJSONS::_instance || LoadJSONS::_instance->pais != "mexico";
 }

@@ -1,4 +1,6 @@
 // The screen "GuiasProductos": the guide buttons of the seller's country and the share button.
+#include "catalogue/LoadAsset.h"
+#include "catalogue/LoadSA.h"
 #include "quotation/GuiasProductos.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
@@ -34,6 +36,23 @@ SceneObject& guidePanel(SceneObject& content, GuiasProductos& guides, const char
     }
     return panel;
 }
+
+// The content asset archive opening while the guides show, and the button that takes its content
+// object along to the tyre selector; beside it the packaged picture copied on Android.
+void addContentArchive(SceneObject& content) {
+    auto& loader = place(content, "CargadorAmbiente", {0, 0}, {0, 0}).add<LoadAsset>();
+    loader.resultado = &text(content, "txt_ambiente", "", {-70, -330}, {440, 30}, 18, kNavy);
+    button(content, "btn_ir_selector", "Ir al selector de llantas", {-70, -395}, {420, 76}, kYellow,
+           bind(loader, &LoadAsset::goTireSelector), Color::black());
+    SceneObject& picture = place(content, "img_contacto", {225, -380}, {100, 123});
+    auto& copy = picture.add<LoadSA>();
+    auto& shown = picture.add<Image>();
+    shown.preserveAspect = true;
+    shown.color = kGrey; // blends with the background until a picture shows
+    shown.raycastTarget = false;
+    copy.imagen = &shown;
+    copy.response = &text(content, "txt_contacto", "", {0, -460}, {620, 24}, 12, {110, 116, 128, 255});
+}
 } // namespace
 
 void buildGuiasProductosScreen(SceneObject& root) {
@@ -57,6 +76,7 @@ void buildGuiasProductosScreen(SceneObject& root) {
     guides.guiasdeproductos_mexico = &mexico;
 
     // Shares the guide chosen last (a number outside the guides').
-    button(content, "btn_compartir", "Compartir", {0, -300}, {360, 90}, kNavy, openGuide(guides, 0));
+    button(content, "btn_compartir", "Compartir", {0, -250}, {360, 90}, kNavy, openGuide(guides, 0));
+    addContentArchive(content);
     addScreenServices(root);
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -183,5 +188,34 @@ TEST_F(ContentServerTest, ServesDatasetsAndFiles) {
         EXPECT_EQ(request->status(), c.status) << c.path;
         EXPECT_EQ(request->text(), c.body) << c.path;
     }
+}
+// Connections that were opened and never spoke, more of them than a small pool of workers could
+// hold: the next request is answered without waiting for the server to drop idle ones.
+TEST_F(ContentServerTest, IdleConnectionsDoNotHoldUpTheNextAnswer) {
+    ContentServer server(root);
+    ASSERT_TRUE(server.running());
+    constexpr int idle = 80;
+    std::vector<int> sockets;
+    for (int i = 0; i < idle; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        sockets.push_back(socket);
+    }
+    auto request = fetch(server, "/web/downloads/Countries.json");
+    // An idle connection the server has given up on reads as closed (or reset).
+    int dropped = 0;
+    for (const int socket : sockets) {
+        char byte = 0;
+        const ssize_t got = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        dropped += got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        ::close(socket);
+    }
+    EXPECT_EQ(request->text(), R"(["Perú"])");
+    // Waiting for free workers means dropping at least all the idle connections beyond the pool.
+    EXPECT_LT(dropped, idle / 4) << "the answer waited for idle connections to be dropped";
 }
 } // namespace

@@ -190,6 +190,38 @@ TEST_F(HttpClientTest, InjectedFaultsGiveTheRightErrorKind) {
     EXPECT_FALSE(log.contains("could not answer")) << "a failed request's body reached the log";
 }
 
+// Each kind of answer is taken up to its own limit; past it the transfer stops and fails as a
+// protocol error with no body kept.
+TEST_F(HttpClientTest, BodiesPastTheirLimitFailAsProtocolErrors) {
+    ContentServer server(root);
+    ASSERT_TRUE(server.running());
+    const size_t countries = std::string(R"(["Perú","México"])").size();
+    ScopedSetting datasets("RODAVIA_MAX_DATASET_BYTES", std::to_string(countries));
+    ScopedSetting content("RODAVIA_MAX_CONTENT_BYTES", std::to_string(binaryContent.size() - 1));
+    struct Case {
+        const char* path;
+        HttpBodyLimit limit;
+        bool fits;
+    };
+    for (const auto& [path, limit, fits] :
+         {Case{"/web/downloads/Countries.json", HttpBodyLimit::Dataset, true},
+          Case{"/web/downloads/llantas/1.jpg", HttpBodyLimit::Dataset, false},
+          Case{"/web/downloads/llantas/1.jpg", HttpBodyLimit::Content, false},
+          Case{"/web/downloads/Countries.json", HttpBodyLimit::Content, true}}) {
+        auto request = client.get(server.url(path), limit);
+        ASSERT_TRUE(finishRequest(request)) << path;
+        EXPECT_EQ(request->failed(), !fits) << path;
+        EXPECT_EQ(request->errorKind(), fits ? HttpErrorKind::None : HttpErrorKind::Protocol) << path;
+        if (!fits) {
+            EXPECT_TRUE(request->text().empty()) << path;
+        }
+    }
+    ScopedSetting roomier("RODAVIA_MAX_CONTENT_BYTES", std::to_string(binaryContent.size()));
+    auto picture = client.get(server.url("/web/downloads/llantas/1.jpg"), HttpBodyLimit::Content);
+    ASSERT_TRUE(finishRequest(picture));
+    EXPECT_EQ(picture->bytes().size(), binaryContent.size());
+}
+
 TEST_F(HttpClientTest, TrustsOnlyCertificatesOfTheConfiguredCa) {
     struct Case {
         ContentServer::Certificate certificate;

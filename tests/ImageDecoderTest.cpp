@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <jpeglib.h>
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -22,6 +25,39 @@ Texture solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_
     for (int i = 0; i < width * height; ++i)
         t.rgba.insert(t.rgba.end(), {r, g, b, 255});
     return t;
+}
+
+// A small progressive JPEG whose frame header then claims width x height pixels.
+Bytes progressiveJpegClaiming(unsigned width, unsigned height) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 8;
+    info.image_height = 8;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::uint8_t row[8 * 3] = {};
+    JSAMPROW rows[1] = {row};
+    while (info.next_scanline < 8)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
+    for (size_t i = 0; i + 9 < bytes.size(); ++i)
+        if (bytes[i] == 0xff && bytes[i + 1] == 0xc2) { // the progressive frame header
+            bytes[i + 5] = std::uint8_t(height >> 8), bytes[i + 6] = std::uint8_t(height);
+            bytes[i + 7] = std::uint8_t(width >> 8), bytes[i + 8] = std::uint8_t(width);
+            break;
+        }
+    return bytes;
 }
 
 int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
@@ -111,5 +147,20 @@ TEST(ImageDecoder, BadBytesGiveNoTexture) {
     EXPECT_TRUE(ImageDecoder::encodePng(Texture{}).empty());
     EXPECT_TRUE(ImageDecoder::encodeJpeg(Texture{"bad", 2, 2, {1, 2, 3}}).empty());
     EXPECT_FALSE(ImageDecoder::decode(png, 0, 10));
+}
+// A header claiming more pixels than any picture may have is refused before anything is
+// decoded, at its own size and when a reduced size is asked for (the reduction would bring
+// 60,000 x 60,000 under the limit, but the file is still read whole to reduce it).
+TEST(ImageDecoder, RefusesAPictureWhoseHeaderClaimsTooManyPixels) {
+    const Bytes bomb = progressiveJpegClaiming(60000, 60000);
+    ASSERT_LT(bomb.size(), 1000u);
+    Log::Capture log;
+    EXPECT_FALSE(ImageDecoder::decode(bomb));
+    EXPECT_FALSE(ImageDecoder::decode(bomb, 100, 100));
+    EXPECT_TRUE(log.contains("JPEG picture too large: 60000x60000")) << log.lines().front();
+    // A progressive picture of a sensible size still decodes, reduced or not.
+    const Bytes small = progressiveJpegClaiming(8, 8);
+    EXPECT_TRUE(ImageDecoder::decode(small));
+    EXPECT_TRUE(ImageDecoder::decode(small, 4, 4));
 }
 } // namespace

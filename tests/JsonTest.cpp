@@ -82,6 +82,21 @@ TEST(Json, ParseErrorsAreReportedWithTheOffset) {
     EXPECT_NE(truncated.error.find("offset 9"), std::string::npos) << truncated.error;
 }
 
+// A raw NUL byte is no part of any JSON text, wherever it stands; the escape "\u0000" in a string
+// is, and keeps its character.
+TEST(Json, RawNulBytesAreRefusedAnywhere) {
+    using namespace std::string_view_literals;
+    for (const std::string_view bad :
+         {"{\"a\":1}\0garbage"sv, "{\"a\":1}\0"sv, "[1,\0 2]"sv, "\0[1]"sv, "{\"a\":\"x\0y\"}"sv}) {
+        const auto result = JsonDocument::parse(bad);
+        EXPECT_FALSE(result.ok()) << bad.size();
+        EXPECT_NE(result.error.find("offset"), std::string::npos) << result.error;
+    }
+    const auto escaped = JsonDocument::parse(R"({"a":"x\u0000y"})");
+    ASSERT_TRUE(escaped.ok()) << escaped.error;
+    EXPECT_EQ(escaped.root()["a"].text(), "x\0y"sv);
+}
+
 TEST(Json, DeepNestingDoesNotExhaustTheStack) {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     std::shared_ptr<const JsonDocument> doc;

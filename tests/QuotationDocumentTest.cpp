@@ -15,9 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 
 namespace {
 using TextList = std::vector<std::string>;
@@ -25,6 +26,26 @@ using TextList = std::vector<std::string>;
 constexpr const char* kTrayecto = "11_205_55_16_89V__205/55R16_118.40";
 constexpr const char* kUrbano = "41_205_55_16_89H__205/55R16_104.42";
 constexpr const char* kUnknown = "999_205_55_16_89H__205/55R16_104.42";
+
+// "cotizacion" followed by six digits and ".pdf".
+bool isQuotationFileName(const std::string& name) {
+    const std::string head = "cotizacion", tail = ".pdf";
+    if (name.size() != head.size() + 6 + tail.size()) return false;
+    if (!name.starts_with(head) || !name.ends_with(tail)) return false;
+    return std::all_of(name.begin() + head.size(), name.end() - tail.size(),
+                       [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The value of one "Field:   value" line of pdfinfo's output, without the padding.
+std::string infoField(const std::string& info, const std::string& field) {
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(field + ":")) {
+            const auto begin = line.find_first_not_of(' ', field.size() + 1);
+            return begin == std::string::npos ? "" : line.substr(begin);
+        }
+    return "";
+}
 
 TEST(QuotationDocumentTexts, DiscountUnitPriceAndIvaLabel) {
     for (auto [typed, shown] : {std::pair{"", "0%"}, {"%", "0%"}, {"15", "15%"}, {"7.5", "7.5%"}})
@@ -74,7 +95,8 @@ protected:
     }
     // Presses the document button and runs the frames until the document is closed.
     void makeDocument() {
-        ASSERT_TRUE(app.driver->tap("btn_pdf"));
+        ASSERT_TRUE(app.driver->scrollIntoView("btn_pdf")) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->tap("btn_pdf")) << app.driver->lastError();
         ASSERT_TRUE(app.driver->until([] { return !QuotationDocument::_instance->building(); }, 30));
         app.frames(2);
     }
@@ -231,14 +253,16 @@ TEST_F(QuotationDocumentScreen, WritesSharesAndReportsEveryCartItem) {
     ASSERT_TRUE(app.driver->type("InputField_email", "jose@example.org"));
     app.frames(2);
     const std::string total = app.driver->text("txt_preciototal");
+    ASSERT_TRUE(app.driver->scrollIntoView("btn_pdf"));
     ASSERT_TRUE(app.driver->tap("btn_pdf"));
-    ASSERT_TRUE(app.driver->tap("btn_pdf")); // a second press while building is ignored
+    // The preview covers the button while the document is built; its handler run again is ignored.
+    ASSERT_TRUE(app.driver->tapDirectly("btn_pdf"));
     ASSERT_TRUE(app.driver->until([] { return !QuotationDocument::_instance->building(); }, 30));
     app.frames(2);
 
     const auto written = documents();
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_TRUE(std::regex_match(written[0], std::regex("cotizacion[0-9]{6}\\.pdf"))) << written[0];
+    EXPECT_TRUE(isQuotationFileName(written[0])) << written[0];
     const std::string path = app.storage + "/" + written[0];
     const auto found = shares();
     ASSERT_EQ(found.size(), 1u);
@@ -278,8 +302,8 @@ TEST_F(QuotationDocumentScreen, WritesSharesAndReportsEveryCartItem) {
     ASSERT_EQ(std::system(("pdfinfo '" + path + "' > '" + info + "'").c_str()), 0);
     const std::string shown = Files::readText(info).value_or("");
     EXPECT_NE(shown.find("Rodavia"), std::string::npos) << shown;
-    EXPECT_TRUE(std::regex_search(shown, std::regex("Pages:\\s+2"))) << shown;
-    EXPECT_TRUE(std::regex_search(shown, std::regex("Page size:\\s+1240 x 1754"))) << shown;
+    EXPECT_EQ(infoField(shown, "Pages"), "2") << shown;
+    EXPECT_TRUE(infoField(shown, "Page size").starts_with("1240 x 1754")) << shown;
     // The cart stays saved.
     EXPECT_EQ(Serializer::readList(app.file("/listaCompras.gd")).value,
               (TextList{kTrayecto, kUrbano, kUnknown}));

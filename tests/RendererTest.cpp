@@ -310,3 +310,29 @@ TEST(StartScreenShot, HeadlessProgramWritesTheShot) {
     EXPECT_EQ(shot->width, 640);
     EXPECT_EQ(shot->height, 1136);
 }
+
+TEST_F(RendererTest, LabelTextIsDrawnWhereItsLayoutPutsItAndNeverPastItsBox) {
+    auto inkRight = [&](const Rect& area) {
+        float right = -1;
+        for (float y = area.y; y < area.y + area.height; ++y)
+            for (float x = area.x; x < area.x + area.width; ++x)
+                if (at(x, y) != kPage) right = std::max(right, x);
+        return right;
+    };
+    SceneObject& kerned = place(engine_.root(), "kerned", {0, -300}, {600, 60});
+    auto& pairs = kerned.add<Label>();
+    pairs.text = "AVAVAVAVAV";
+    pairs.fontSize = 40;
+    SceneObject& narrow = place(engine_.root(), "narrow", {0, -420}, {160, 40});
+    auto& caption = narrow.add<Label>();
+    caption.text = "Generar ficha técnica";
+    caption.wrap = false;
+    renderer_.draw(engine_);
+
+    const Rect k = kerned.worldRect();
+    const float measured = TextLayout::measure(pairs.text, 40, false);
+    EXPECT_NEAR(inkRight({k.x, k.y, k.width, k.height}) - k.x, measured, 4);
+    const Rect n = narrow.worldRect();
+    EXPECT_GT(pixelsOtherThan(n, kPage), 100);
+    EXPECT_LE(inkRight({n.x, n.y, n.width + 100, n.height}), n.x + n.width);
+}

@@ -510,3 +510,33 @@ TEST_F(SampleCatalogue, GeneratedContentHoldsEveryManifestFileAtItsSize) {
 }
 
 } // namespace
+
+namespace {
+// The larger catalogues: every product has its own picture at every size, named in the manifest,
+// and no two products share one, so nothing measured on them reads the same file twice.
+TEST(LargeCatalogues, EveryProductHasItsOwnPictureFile) {
+    for (const fs::path& root : {fs::path(RODAVIA_SERVER_ROOT_10X), fs::path(RODAVIA_SERVER_ROOT_100X)}) {
+        const std::string manifestText = readAll(root / "appfiles.json");
+        const auto manifest = JsonDocument::parse(manifestText);
+        ASSERT_TRUE(manifest.ok()) << root;
+        std::set<std::string> listed;
+        for (const JsonValue image : manifest.root()["images"])
+            listed.insert(str(image["name"].text()));
+        const std::string productsText = readAll(root / "datasets" / "appproducts.mexico.json");
+        const auto products = JsonDocument::parse(productsText);
+        ASSERT_TRUE(products.ok()) << root;
+        std::set<std::string> pictures;
+        for (const JsonValue product : products.root()) {
+            std::string stem = str(product["picture"].text());
+            stem.resize(stem.size() - 4); // ".png"
+            EXPECT_TRUE(pictures.insert(stem).second) << root << ": " << stem << " is shared";
+            EXPECT_TRUE(listed.count(stem + ".jpg")) << root << ": " << stem;
+            for (const char* folder : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"})
+                EXPECT_TRUE(fs::is_regular_file(root / "downloads" / (folder + stem + ".jpg")))
+                    << root << ": " << folder << stem;
+        }
+        EXPECT_EQ(pictures.size(), root == fs::path(RODAVIA_SERVER_ROOT_10X) ? 140u : 1400u);
+        EXPECT_TRUE(fs::is_regular_file(root / "users.txt"));
+    }
+}
+} // namespace

@@ -244,10 +244,12 @@ TEST(LoadingScreen, LoadLevelShowsItsTextThenFinalisesInTheFrameTheLoadHolds) {
     while (!script->ao || script->ao->progress() != 0.9f)
         app.frames(1);
     EXPECT_LT(bar->value(), 1.0f);
-    app.frames(1); // the frame that sees the held load
+    app.frames(1); // the frame that sees the held load ends with the old screen, so it is drawn
     EXPECT_EQ(bar->value(), 1.0f);
     EXPECT_EQ(status->text, "Finalizando...");
-    EXPECT_EQ(app.engine->activeScreen(), "Menu"); // activated at the end of that frame
+    EXPECT_EQ(app.engine->activeScreen(), "LoadJSON");
+    app.frames(1);
+    EXPECT_EQ(app.engine->activeScreen(), "Menu"); // activated at the end of the next frame
 }
 
 TEST(LoadingScreen, DevelopmentModeStepsTheBarAndChangesOnlyOnTheKeyF) {
@@ -308,7 +310,8 @@ TEST(Popups, AcceptingTheUpdateOfflineWarnsAndOnlineReopensTheStartScreen) {
         EXPECT_EQ(app.driver->popups(), (std::vector<std::string>{c.text, "No hay conexión de internet."}));
         EXPECT_FALSE(Globals::update);
         unsetenv("RODAVIA_OFFLINE");
-        ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+        // The warning covers the prompt; its accept handler run again, online.
+        ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
         EXPECT_TRUE(Globals::update) << c.text;
         EXPECT_TRUE(app.driver->popups().empty());
         EXPECT_EQ(app.engine->find("prompt"), nullptr); // the start screen opened anew

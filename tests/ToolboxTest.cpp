@@ -287,6 +287,7 @@ TEST_F(ToolboxPanel, InputsWithoutADiameterAreNotCompatibleAndKeepTheDrawing) {
     app.frames(3);
     EXPECT_EQ(text("calculocompatible"), "MEDIDA NO COMPATIBLE"); // a van must be at least 10 mm wider
     const Vec2 drawn = object("imgLlanta_o").size;
+    ASSERT_TRUE(driver().tap("btn_volver")); // the result covers the fields until then
     sizes({"0", "55", "16", "2x5", "55", "16"});
     driver().tap("btn_calcular_toolbox");
     app.frames(3);

@@ -195,8 +195,9 @@ TEST_F(WarrantyPanel, ResultPopupsStackAndOneCloseRemovesThemAll) {
     open("peru");
     driver().type("InputField_article_name", "12345");
     driver().type("InputField_profundidad_actual", "5");
-    driver().tap("btn_calcular_garantia");
-    driver().tap("btn_calcular_garantia");
+    ASSERT_TRUE(driver().tap("btn_calcular_garantia"));
+    // The result covers the button; the handler run a second time stacks a second result.
+    ASSERT_TRUE(driver().tapDirectly("btn_calcular_garantia"));
     app.frames(1);
     EXPECT_EQ(results().size(), 2u);
     EXPECT_EQ(text("txt_profundidad_actual"), "Prof. labrado actual:");
@@ -242,7 +243,8 @@ TEST_F(WarrantyPanel, MeasureSearchByBrandProductMeasureAndCode) {
     app.frames(1);
     EXPECT_EQ(results(), std::vector<std::string>{"4.3mm 7.0mm 50% 50%"});
 
-    // A new product clears what the panel showed.
+    // Once the result is closed, a new product clears what the panel showed.
+    ASSERT_TRUE(driver().tap("btn_cerrar")) << driver().lastError();
     ASSERT_TRUE(driver().choose("DropDown_producto_garantia", "*NOMBRE DEL PRODUCTO"));
     EXPECT_EQ(text("txt_resultado_busqueda"), "");
     EXPECT_EQ(text("InputField_profundidad_actual"), "");

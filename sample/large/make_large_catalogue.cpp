@@ -1,12 +1,14 @@
-// Writes a catalogue ten times the size of the sample for the benchmarks, in the layout of
+// Writes a catalogue COPIES times the size of the sample (default ten), in the layout of
 // sample/root: every dataset (with its country variants), appfiles.json, users.txt and
-// downloads/Countries.json.
+// downloads/Countries.json. make-sample-content then lays out a server root from it, drawing every
+// picture the manifest names.
 //
-// Each product is repeated ten times with consistent ids: copy k (0 to 9) of product N has the id
+// Each product is repeated with consistent ids: copy k (0 to COPIES-1) of product N has the id
 // N + 1000 k, the design followed by " k+1" (copy 0 keeps the sample's), its own article codes
-// (k written before the sample's code) and the sample's picture, so the manifest and the content
-// files of the sample serve it unchanged. Sizes, vehicles and parameters stay as they are; every
-// value keeps the text form it has in the sample (a number's literal, a string's characters).
+// (k written before the sample's code) and its own picture "STEM_k+1.png", which the manifest's
+// "images" list names, so every product has a picture file of its own. Turntable sets stay those
+// of the sample's products. Sizes, vehicles and parameters stay as they are; every value keeps the
+// text form it has in the sample (a number's literal, a string's characters).
 //
 // Usage: make-large-catalogue SAMPLE_ROOT OUTPUT_FOLDER [COPIES]
 #include "platform/Json.h"
@@ -128,6 +130,14 @@ std::string idOf(std::string_view id, int copy) {
     return std::to_string(std::atol(std::string(id).c_str()) + idStep * copy);
 }
 
+// The picture name of a product's copy: "carga_vn.png" becomes "carga_vn_3.png" for copy 2.
+std::string pictureOf(std::string_view name, int copy, std::string_view extension) {
+    std::string stem(name);
+    if (stem.ends_with(extension)) stem.resize(stem.size() - extension.size());
+    if (copy > 0) stem += "_" + std::to_string(copy + 1);
+    return stem + std::string(extension);
+}
+
 Rewrite copyRewrite(int copy) {
     return [copy](std::string_view key, const JsonValue& value) -> std::optional<std::string> {
         if (copy == 0) return std::nullopt;
@@ -140,6 +150,10 @@ Rewrite copyRewrite(int copy) {
         }
         if (key == "code") {
             appendString(out, std::to_string(copy) + std::string(value.text()));
+            return out;
+        }
+        if (key == "picture") {
+            appendString(out, pictureOf(value.text(), copy, ".png"));
             return out;
         }
         if (key == "design") {
@@ -174,6 +188,35 @@ std::string largeDataset(const std::string& name, const JsonValue& root, int cop
     return out + (keyed ? "\n}\n" : "\n]\n");
 }
 
+// The manifest with one "images" entry for each copy's picture; the other lists stay the sample's.
+std::string largeManifest(const JsonValue& root, int copies) {
+    std::string out = "{\n";
+    bool firstList = true;
+    for (const JsonValue list : root) {
+        if (!firstList) out += ",\n";
+        firstList = false;
+        appendString(out, list.key());
+        out += ":[\n";
+        const bool images = list.key() == "images";
+        bool first = true;
+        for (int copy = 0; copy < (images ? copies : 1); ++copy)
+            for (const JsonValue entry : list) {
+                if (!first) out += ",\n";
+                first = false;
+                appendValue(
+                    out, entry,
+                    [copy](std::string_view key, const JsonValue& value) -> std::optional<std::string> {
+                        if (key != "name" || copy == 0) return std::nullopt;
+                        std::string name;
+                        appendString(name, pictureOf(value.text(), copy, ".jpg"));
+                        return name;
+                    });
+            }
+        out += "\n]";
+    }
+    return out + "\n}\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,7 +249,13 @@ int main(int argc, char** argv) {
         else
             ++failures;
     }
-    for (const char* file : {"appfiles.json", "users.txt", "downloads/Countries.json"}) {
+    const JsonParse manifest = JsonDocument::parse(readAll(source / "appfiles.json"));
+    if (manifest.ok() && manifest.root().isObject() &&
+        writeAll(target / "appfiles.json", largeManifest(manifest.root(), copies)))
+        ++written;
+    else
+        ++failures;
+    for (const char* file : {"users.txt", "downloads/Countries.json"}) {
         if (fs::exists(source / file) && writeAll(target / file, readAll(source / file)))
             ++written;
         else
