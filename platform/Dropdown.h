@@ -19,6 +19,8 @@ public:
     int value() const { return value_; }
     void setValue(int index);
     void setValueWithoutNotify(int index);
+    // Shown greyed in place of the caption while there are no options.
+    std::string placeholder;
     // Text of the shown option ("" with no options).
     std::string captionText() const;
     // The caption is drawn from the state, so a refresh has nothing left to do.

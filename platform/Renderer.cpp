@@ -67,6 +67,16 @@ int controlFontSize(const Rect& r) {
     return std::clamp(static_cast<int>(std::lround(r.height * 0.42f)), 14, 36);
 }
 
+// There is no 3D rendering: an object turned about its vertical (y) or horizontal (x) axis
+// stands for a 3D model and is drawn as a slab seen at that angle, its face shrinking with the
+// cosine of the turn and its depth, a third of the face, showing with the sine.
+constexpr float kModelDepth = 1.0f / 3;
+
+float seenWidth(float degrees) {
+    const float radians = degrees * 3.14159265f / 180;
+    return std::abs(std::cos(radians)) + kModelDepth * std::abs(std::sin(radians));
+}
+
 Rect inset(const Rect& r, float dx, float dy) {
     return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx), std::max(0.0f, r.height - 2 * dy)};
 }
@@ -156,6 +166,7 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
     quad.pivotY = (kCanvasHeight - pivot.y) * scaleY_;
     quad.degrees = o.rotation.z;
     if (!image.sprite) {
+        foreshorten(quad, o);
         const float radius = std::min(kCornerRadius, std::min(rect.width, rect.height) / 2);
         canvas_.fillShape(quad, canvasShape(image.shape), color, radius * scaleX_);
         return;
@@ -170,7 +181,24 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
         quad.width = w;
         quad.height = h;
     }
+    foreshorten(quad, o);
     canvas_.drawSprite(quad, sprite, color);
+}
+
+// Pictures of an object turned about x or y, or inside one, narrow towards that object's pivot.
+void Renderer::foreshorten(PixelQuad& quad, const SceneObject& o) const {
+    for (const SceneObject* at = &o; at != nullptr; at = at->parent()) {
+        if (at->rotation.x == 0 && at->rotation.y == 0) continue;
+        const Vec2 pivot = at->worldPivot();
+        const float px = pivot.x * scaleX_, py = (kCanvasHeight - pivot.y) * scaleY_;
+        const float sx = seenWidth(at->rotation.y), sy = seenWidth(at->rotation.x);
+        quad.x = px + (quad.x - px) * sx;
+        quad.y = py + (quad.y - py) * sy;
+        quad.pivotX = px + (quad.pivotX - px) * sx;
+        quad.pivotY = py + (quad.pivotY - py) * sy;
+        quad.width *= sx;
+        quad.height *= sy;
+    }
 }
 
 void Renderer::drawLabel(const SceneObject& o, const Label& label) {
@@ -219,6 +247,13 @@ void Renderer::drawFrame(const Rect& r, bool focused) {
     fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, kFieldFill, 8);
 }
 
+void Renderer::drawOutline(const Rect& r, Color inside, bool focused) {
+    // Redraws a plain box with an edge, so a white control on a white panel still shows its bounds.
+    const float radius = std::min(kCornerRadius, std::min(r.width, r.height) / 2);
+    fill(r, RendererCanvas::Shape::RoundedRectangle, focused ? kFieldFocus : kFieldBorder, radius);
+    fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, inside, std::max(0.0f, radius - 2));
+}
+
 void Renderer::drawInputField(const SceneObject& o, const InputField& field, bool focused, bool caretOn) {
     const Rect r = o.worldRect();
     if (!o.get<Image>()) drawFrame(r, focused);
@@ -251,18 +286,24 @@ void Renderer::drawInputField(const SceneObject& o, const InputField& field, boo
 
 void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
     const Rect r = o.worldRect();
-    if (!o.get<Image>()) drawFrame(r, dropdown.expanded);
+    const Image* picture = enabledComponent<Image>(o);
+    if (!picture)
+        drawFrame(r, dropdown.expanded);
+    else if (!picture->sprite && picture->color.a == 255)
+        drawOutline(r, picture->color, dropdown.expanded);
     TextStyle style;
     style.fontSize = controlFontSize(r);
     style.wrap = false;
     style.richText = false;
     style.color = dropdown.interactable ? kControlText : kDisabledText;
+    const bool empty = dropdown.options().empty();
+    if (empty) style.color = kPlaceholder;
     const float arrowWidth = static_cast<float>(style.fontSize) * 1.4f;
     Rect caption = inset(r, kControlPadding, 0);
     caption.width = std::max(0.0f, caption.width - arrowWidth);
     const PixelRect saved = canvas_.clip();
     canvas_.setClip(saved.intersect(toPixelRect(r)));
-    drawFitted(dropdown.captionText(), style, caption);
+    drawFitted(empty ? dropdown.placeholder : dropdown.captionText(), style, caption);
     style.align = 2;
     style.fontSize = std::max(10, style.fontSize * 2 / 3);
     drawText(dropdown.expanded ? "\u25B2" : "\u25BC", style, inset(r, kControlPadding, 0));

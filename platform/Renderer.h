@@ -64,6 +64,7 @@ private:
     void drawChildren(const SceneObject& parent, const PixelRect& clip, double time);
     void drawObject(const SceneObject& object, double time);
     void drawImage(const SceneObject& object, const Image& image);
+    void foreshorten(PixelQuad& quad, const SceneObject& object) const;
     void drawLabel(const SceneObject& object, const Label& label);
     void drawSlider(const SceneObject& object, const Slider& slider);
     void drawToggle(const SceneObject& object, const Toggle& toggle);
@@ -71,6 +72,7 @@ private:
     void drawDropdown(const SceneObject& object, const Dropdown& dropdown);
     // The box of a field or drop-down that has no picture of its own.
     void drawFrame(const Rect& rect, bool focused);
+    void drawOutline(const Rect& rect, Color inside, bool focused);
     void drawOptionList(const SceneObject& object, const Dropdown& dropdown);
     void drawListScrollBar(const DropdownList& list, float offset);
     // Draws text inside a rectangle (canvas units); returns the pen's end on the last line.

@@ -59,7 +59,8 @@ void brandSection(SceneObject& content, FiltrosCotizador& quotation) {
     fromTop(text(content, "txt_titulo_marca", "Cotizar por marca", {0, -395}, {520, 40}, 26, kNavy).obj());
     quotation.botones_mexico = &brandGroup(content, "botones_mexico", quotation, {1, 2, 3});
     quotation.botones_nomexico = &brandGroup(content, "botones_nomexico", quotation, {1, 2});
-    topDropDown<DropDown_producto_cotizador>(content, "DropDown_producto_cotizador", {0, -545});
+    topDropDown<DropDown_producto_cotizador>(content, "DropDown_producto_cotizador", {0, -545})
+        .dropdown->placeholder = "*NOMBRE DEL PRODUCTO";
     topDropDown<DropDown_ancho_cotizador>(content, "DropDown_ancho_cotizador", {-180, -615}, {170, 56});
     topDropDown<DropDown_serie_cotizador>(content, "DropDown_serie_cotizador", {0, -615}, {170, 56});
     topDropDown<DropDown_rin_cotizador>(content, "DropDown_rin_cotizador", {180, -615}, {170, 56});
@@ -79,17 +80,17 @@ Template documentPreview() {
 void totalsBlock(SceneObject& content, FiltrosCotizador& quotation, QuotationDocument& document) {
     SceneObject& block = QuotationLayout::totalsBlock(content, kTyreRowsY, {532, 330});
     InputField& buyer =
-        input(block, "InputField_nombre", {-135, -162}, {250, 34}, InputField::ContentType::Standard);
+        input(block, "InputField_nombre", {-135, -177}, {250, 34}, InputField::ContentType::Standard);
     buyer.placeholder = "Nombre del cliente";
     document.inputNombre = &fromTop(buyer.obj());
     InputField& email =
-        input(block, "InputField_email", {135, -162}, {250, 34}, InputField::ContentType::Email);
+        input(block, "InputField_email", {135, -177}, {250, 34}, InputField::ContentType::Email);
     email.placeholder = "Email del cliente";
     document.inputEmail = &fromTop(email.obj());
-    fromTop(button(block, "btn_pdf", "Generar cotización", {0, -210}, {360, 60}, kNavy,
+    fromTop(button(block, "btn_pdf", "Generar cotización", {0, -228}, {360, 60}, kNavy,
                    bind(document, &QuotationDocument::crearpdf))
                 .obj());
-    QuotationLayout::clearButton(block, quotation, -285);
+    QuotationLayout::clearButton(block, quotation, -296);
 }
 } // namespace
 

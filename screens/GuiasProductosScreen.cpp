@@ -6,6 +6,7 @@
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 
+#include <memory>
 #include <vector>
 
 using namespace ScreenParts;
@@ -25,13 +26,18 @@ std::function<void()> openGuide(GuiasProductos& guides, int number) {
     };
 }
 
+// The guide chosen last is underlined; the share button shares that one.
 SceneObject& guidePanel(SceneObject& content, GuiasProductos& guides, const char* name,
-                        const std::vector<GuideButton>& buttons) {
+                        const std::vector<GuideButton>& buttons, const std::shared_ptr<int>& chosen) {
     SceneObject& panel = place(content, name, {0, 140}, {560, 520});
     float y = 195;
     for (const auto& b : buttons) {
-        button(panel, "btn_guia" + std::to_string(b.number), b.caption, {0, y}, {520, 96}, b.color,
-               openGuide(guides, b.number), b.captionColor);
+        Button& pressed = button(panel, "btn_guia" + std::to_string(b.number), b.caption, {0, y}, {520, 96},
+                                 b.color, openGuide(guides, b.number), b.captionColor);
+        pressed.addListener([chosen, number = b.number] { *chosen = number; });
+        underlineChoice(
+            pressed, [chosen, number = b.number] { return *chosen == number; }, b.captionColor,
+            b.captionColor, b.captionColor);
         y -= 130;
     }
     return panel;
@@ -62,16 +68,19 @@ void buildGuiasProductosScreen(SceneObject& root) {
 
     const Color black = Color::black();
     const Color white = Color::white();
+    const auto chosen = std::make_shared<int>(0);
     SceneObject& andean = guidePanel(content, guides, "guiasdeproductos_regionandina",
                                      {{1, "Veltrano Auto", kYellow, black},
                                       {2, "Halvorn Auto", kRed, white},
                                       {3, "Veltrano SUV", kYellow, black},
-                                      {4, "Halvorn SUV", kRed, white}});
+                                      {4, "Halvorn SUV", kRed, white}},
+                                     chosen);
     SceneObject& mexico = guidePanel(content, guides, "guiasdeproductos_mexico",
                                      {{5, "Guía de productos México", kNavy, white},
                                       {6, "Veltrano México", kYellow, black},
                                       {7, "Halvorn México", kRed, white},
-                                      {8, "Tessaro México", kBlue, white}});
+                                      {8, "Tessaro México", kBlue, white}},
+                                     chosen);
     guides.guiasdeproductos_regionandina = &andean;
     guides.guiasdeproductos_mexico = &mexico;
 

@@ -70,7 +70,10 @@ void buildMenuScreen(SceneObject& root) {
     auto& device = place(root, "ScreenDevice", {0, 0}, {0, 0}).add<ScreenDevice>();
     device.header = root.findChild("Header");
     device.botones = &grid;
+    // The location read-out lives across screens but is not drawn over them: each screen's side
+    // menu shows its text (LocationLine).
     auto& readout = text(root, "txt_ubicacion", "", {0, -552}, {620, 28}, 14, {110, 116, 128, 255});
+    readout.enabled = false;
     readout.obj().add<TestLocationService>().resultado = &readout;
     ScreenHeader::addBackKey(root);
     addScreenServices(root);

@@ -44,6 +44,19 @@ SceneObject& topHolder(SceneObject& parent, std::string name, std::string tag, f
     return holder;
 }
 
+namespace {
+// Small grey captions over a row's quantity, unit price, discount and total, at the x positions
+// of those four controls.
+void rowCaptions(SceneObject& row, float y, const std::array<float, 4>& x,
+                 const std::array<float, 4>& width) {
+    static constexpr std::array<const char*, 4> captions{"Cant.", "P. unit.", "Desc. %", "Total"};
+    static constexpr std::array<const char*, 4> names{"lbl_cantidad", "lbl_vunitario", "lbl_descuento",
+                                                      "lbl_vtotal"};
+    for (size_t i = 0; i < captions.size(); ++i)
+        text(row, names[i], captions[i], {x[i], y}, {width[i], 16}, 12, {110, 116, 128, 255});
+}
+} // namespace
+
 Template tyreRow() {
     return {"item", [](SceneObject& root) {
                 root.size = {532, 86};
@@ -53,37 +66,39 @@ Template tyreRow() {
                 auto& price = root.add<Calcular_precio>();
                 SceneObject& frame = place(root, "img_llanta", {-236, 0}, {56, 74});
                 fill(frame, "img").add<Image>().preserveAspect = true;
-                text(root, "txt_nombrellanta", "", {20, 24}, {440, 30}, 16, kNavy, Label::Align::Left).bold =
+                text(root, "txt_nombrellanta", "", {20, 27}, {440, 26}, 16, kNavy, Label::Align::Left).bold =
                     true;
+                rowCaptions(root, 5, {-150, -50, 50, 165}, {70, 110, 70, 120});
                 price.cantidad =
-                    &input(root, "txt_cantidad", {-150, -18}, {70, 36}, InputField::ContentType::Integer);
+                    &input(root, "txt_cantidad", {-150, -22}, {70, 34}, InputField::ContentType::Integer);
                 price.precio =
-                    &input(root, "txt_vunitario", {-50, -18}, {110, 36}, InputField::ContentType::Standard);
+                    &input(root, "txt_vunitario", {-50, -22}, {110, 34}, InputField::ContentType::Standard);
                 price.descuento =
-                    &input(root, "txt_descuento", {50, -18}, {70, 36}, InputField::ContentType::Decimal);
-                price.subtotal = &text(root, "txt_vtotal", "$0", {165, -18}, {120, 36}, 16, kNavy);
-                button(root, "btn_eliminar", "X", {246, -18}, {36, 36}, kRed,
+                    &input(root, "txt_descuento", {50, -22}, {70, 34}, InputField::ContentType::Decimal);
+                price.subtotal = &text(root, "txt_vtotal", "$0", {165, -22}, {120, 34}, 16, kNavy);
+                button(root, "btn_eliminar", "X", {246, -22}, {36, 34}, kRed,
                        bind(price, &Calcular_precio::borraritem));
             }};
 }
 
 Template serviceRow() {
-    return {
-        "item_adicionales", [](SceneObject& root) {
-            root.size = {532, 62};
-            root.anchor = root.pivot = {0.5f, 1};
-            root.add<Image>().color = Color::white();
-            auto& price = root.add<Calcular_precio_adicionales>();
-            SceneObject& frame = place(root, "img_adicional", {-236, 0}, {56, 50});
-            fill(frame, "img").add<Image>().preserveAspect = true;
-            text(root, "txt_nombre", "", {-130, 0}, {150, 56}, 16, kNavy, Label::Align::Left);
-            price.cantidad =
-                &input(root, "txt_cantidad", {-10, 0}, {60, 36}, InputField::ContentType::Decimal);
-            price.precio = &input(root, "txt_vunitario", {75, 0}, {90, 36}, InputField::ContentType::Decimal);
-            price.descuento =
-                &input(root, "txt_descuento", {150, 0}, {50, 36}, InputField::ContentType::Decimal);
-            price.subtotal = &text(root, "txt_vtotal", "$0", {225, 0}, {90, 36}, 16, kNavy);
-        }};
+    return {"item_adicionales", [](SceneObject& root) {
+                root.size = {532, 62};
+                root.anchor = root.pivot = {0.5f, 1};
+                root.add<Image>().color = Color::white();
+                auto& price = root.add<Calcular_precio_adicionales>();
+                SceneObject& frame = place(root, "img_adicional", {-236, 0}, {56, 50});
+                fill(frame, "img").add<Image>().preserveAspect = true;
+                text(root, "txt_nombre", "", {-130, 0}, {150, 56}, 16, kNavy, Label::Align::Left);
+                rowCaptions(root, 20, {-10, 75, 150, 225}, {70, 90, 60, 90});
+                price.cantidad =
+                    &input(root, "txt_cantidad", {-10, -7}, {60, 32}, InputField::ContentType::Decimal);
+                price.precio =
+                    &input(root, "txt_vunitario", {75, -7}, {90, 32}, InputField::ContentType::Decimal);
+                price.descuento =
+                    &input(root, "txt_descuento", {150, -7}, {50, 32}, InputField::ContentType::Decimal);
+                price.subtotal = &text(root, "txt_vtotal", "$0", {225, -7}, {90, 32}, 16, kNavy);
+            }};
 }
 
 void sizeSection(SceneObject& content, FiltrosCotizador& quotation, const std::string& title) {

@@ -13,6 +13,7 @@
 #include "screens/ScreenParts.h"
 #include "shell/AndroidBack.h"
 #include "shell/BotonesMenu.h"
+#include "shell/LocationLine.h"
 #include "shell/Menu.h"
 #include "shell/Submenu.h"
 
@@ -94,6 +95,8 @@ SceneObject& addSideMenu(SceneObject& root, Menu& menu) {
                             [](Menu& m) { m.ra(false); });
     auto& actualizar = button(panel, "menu_actualizar", "Actualizar", {0, -260}, {380, 80}, kNavy,
                               bind(menu, &Menu::activaractualizar));
+    Label& location = text(panel, "txt_ubicacion_menu", "", {0, -350}, {380, 60}, 14, {110, 116, 128, 255});
+    location.obj().add<LocationLine>().label = &location;
     button(panel, "btn_cerrarsesion", "Cerrar sesión", {0, -440}, {380, 80}, kRed,
            bind(menu, &Menu::closeSession));
     auto& layout = root.add<BotonesMenu>();
