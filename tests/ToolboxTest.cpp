@@ -192,6 +192,10 @@ protected:
     std::string text(const std::string& name) { return driver().text(name); }
     SceneObject& object(const std::string& name) { return *app.engine->root().findDescendant(name); }
     void sizes(std::array<const char*, 6> fields) {
+        // A shown result covers the fields until "Volver a calcular" is pressed.
+        if (object("resultado").activeSelf()) {
+            EXPECT_TRUE(driver().tap("btn_volver")) << driver().lastError();
+        }
         const char* names[] = {"diametro_o", "ancho_o", "rin_o", "diametro_r", "ancho_r", "rin_r"};
         for (size_t i = 0; i < 6; ++i)
             driver().type(names[i], fields[i]);
@@ -287,7 +291,6 @@ TEST_F(ToolboxPanel, InputsWithoutADiameterAreNotCompatibleAndKeepTheDrawing) {
     app.frames(3);
     EXPECT_EQ(text("calculocompatible"), "MEDIDA NO COMPATIBLE"); // a van must be at least 10 mm wider
     const Vec2 drawn = object("imgLlanta_o").size;
-    ASSERT_TRUE(driver().tap("btn_volver")); // the result covers the fields until then
     sizes({"0", "55", "16", "2x5", "55", "16"});
     driver().tap("btn_calcular_toolbox");
     app.frames(3);

@@ -224,8 +224,7 @@ TEST_F(Viewers, PackagedTyreModelIsDrawnTurnedByADrag) {
         return renderer.frame().rgba;
     };
     const auto before = drawn();
-    model.get<Rotate_auto>()->onPointerDown({});
-    drag(-20);
+    drag(kTurntable, -20);
     EXPECT_FLOAT_EQ(model.rotation.y, 40);
     EXPECT_NE(drawn(), before);
 }

@@ -278,6 +278,7 @@ TEST_F(WarrantyPanel, MeasureWithoutADepthAsksForAMeasure) {
     driver().tap("btn_calcular_garantia");
     EXPECT_EQ(driver().popups(),
               std::vector<std::string>{"Es necesario seleccionar una medida del neumático."});
+    ASSERT_TRUE(driver().tap("btn_cerrar")) << driver().lastError();
     // The lookup of a code whose depth is not a number shows no depth either.
     ASSERT_TRUE(
         driver().choose("DropDown_codigo_garantia", driver().options("DropDown_codigo_garantia").at(1)));
@@ -306,11 +307,15 @@ TEST_F(WarrantyPanel, DatePickerButtonsShowOnePickerAtATime) {
     EXPECT_FALSE(shown("CalendarDOT"));
     driver().tap("btn_dot");
     EXPECT_TRUE(shown("CalendarDOT"));
+    // A finger on the other button first meets the open picker's backdrop, which closes it.
+    const Vec2 today = app.engine->find("btn_today")->worldRect().centre();
+    driver().tapAt(today);
+    EXPECT_FALSE(shown("CalendarDOT"));
     driver().tap("btn_today");
     EXPECT_TRUE(shown("CalendarToday"));
     EXPECT_FALSE(shown("CalendarDOT"));
     EXPECT_FALSE(Garantia::_instance->calendarDOTActive);
-    driver().tap("btn_today");
+    driver().tapAt(today);
     EXPECT_FALSE(shown("CalendarToday"));
     EXPECT_FALSE(Garantia::_instance->calendarTodayActive);
 }
