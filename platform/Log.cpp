@@ -3,8 +3,9 @@
 #include "platform/Settings.h"
 
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace Log {
 namespace {
@@ -19,8 +20,13 @@ void write(std::string_view line) {
     if (!quiet()) std::cerr << line << '\n';
     const std::string file = Settings::get("RODAVIA_LOG");
     if (!file.empty()) {
-        std::ofstream out(file, std::ios::app);
-        out << line << '\n';
+        // The log names the seller, so its copy is readable by the owner only.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            const std::string whole = std::string(line) + '\n';
+            [[maybe_unused]] const ssize_t put = ::write(fd, whole.data(), whole.size());
+            ::close(fd);
+        }
     }
 }
 
