@@ -194,7 +194,8 @@ TEST_F(Recovery, ADamagedCatalogueOffersTheDownloadWhichRunsOnlineAndWarnsOfflin
               (std::vector<std::string>{LoadJSONS::kCatalogueDamaged, "No hay conexión de internet."}));
     unsetenv("RODAVIA_OFFLINE");
 
-    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    // The warning covers the offer; its accept handler runs again, online.
+    ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     EXPECT_EQ(Files::readText(app.file("/appvehiclemodels.json")),
               SyncRoot::datasetText("appvehiclemodels", "new"));
