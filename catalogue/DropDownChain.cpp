@@ -7,6 +7,11 @@ bool onQuotationScreen() {
     return engine().activeScreen() == "Cotizador";
 }
 
+bool inQuotation(const Component& dropdown) {
+    return onQuotationScreen() ||
+           (dropdown.object() != nullptr && ScreenControllers::cotizador.holds(*dropdown.object()));
+}
+
 void handToTireSelector(std::string* ScreenControllers::TireSelectorFields::*field,
                         const std::string& value) {
     const auto* selector = ScreenControllers::tireSelector.get();

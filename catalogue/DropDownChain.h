@@ -25,6 +25,9 @@ template <class Next> void resetNext(const Ref<Next>& next) {
 
 // Whether the active screen is the quotation screen "Cotizador".
 bool onQuotationScreen();
+// Whether a drop-down serves a quotation: on the quotation screen, or inside the quotation
+// controller that the menu's pop-up holds on another screen.
+bool inQuotation(const Component& dropdown);
 
 // Writes a choice into a hand-over field of the tyre selector while it is on screen.
 void handToTireSelector(std::string* ScreenControllers::TireSelectorFields::*field, const std::string& value);

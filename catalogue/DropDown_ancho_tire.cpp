@@ -17,7 +17,7 @@ void DropDown_ancho_tire::Dropdown_IndexChanged(int index) {
     if (!picked) return;
     selecancho = (*picked)[0];
     selecindex = index;
-    if (!DropDownChain::onQuotationScreen())
+    if (!DropDownChain::inQuotation(*this))
         DropDownChain::handToTireSelector(&ScreenControllers::TireSelectorFields::w, selecancho);
     DropDownChain::resetNext(DropDown_serie_tire::_instance);
 }

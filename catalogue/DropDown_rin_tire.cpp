@@ -18,7 +18,7 @@ void DropDown_rin_tire::Dropdown_IndexChanged(int index) {
     selecrin = (*picked)[0];
     selecindex = index;
     // In the quotation the rim hands nothing to the tyre selector and refills the products instead.
-    if (DropDownChain::onQuotationScreen())
+    if (DropDownChain::inQuotation(*this))
         DropDownChain::resetNext(DropDown_producto_tire::_instance);
     else
         DropDownChain::handToTireSelector(&ScreenControllers::TireSelectorFields::r, selecrin);

@@ -17,7 +17,7 @@ void DropDown_serie_tire::Dropdown_IndexChanged(int index) {
     if (!picked) return;
     selecserie = (*picked)[0];
     selecindex = index;
-    if (!DropDownChain::onQuotationScreen())
+    if (!DropDownChain::inQuotation(*this))
         DropDownChain::handToTireSelector(&ScreenControllers::TireSelectorFields::s, selecserie);
     DropDownChain::resetNext(DropDown_rin_tire::_instance);
 }

@@ -107,6 +107,8 @@ public:
     void activarindicecotizador();
     void activarmesure_garantia();
     void activarcodigo_garantia();
+    // Walks the elements of the tolerance parameters and changes nothing; `ddparams` stays as it is.
+    void activarparams();
 
 private:
     void takeSellerData();

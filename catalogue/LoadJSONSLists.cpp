@@ -536,3 +536,9 @@ void LoadJSONS::activarcodigo_garantia() {
            .key = [](JsonValue r) { return std::string(r["code"].text()); },
            .order = Order::Sorted});
 }
+
+// The tolerance parameters are read by the size computations themselves; this walk builds no list.
+void LoadJSONS::activarparams() {
+    for ([[maybe_unused]] JsonValue element : itemDataParams.root()) {
+    }
+}

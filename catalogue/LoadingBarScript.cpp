@@ -20,6 +20,7 @@ void LoadingBarScript::open(const std::string& levelname) {
 }
 
 void LoadingBarScript::LoadLevel(const std::string& levelname) {
+    changing_ = true;
     show();
     if (text_loading) text_loading->text = "Cargando " + levelname + "...";
     startRoutine(isFakeLoadingBar ? fakeProgress(levelname) : realProgress(levelname));
@@ -33,6 +34,9 @@ Routine LoadingBarScript::realProgress(std::string levelname) {
         if (ao->progress() == 0.9f) {
             if (slider_progress_bar) slider_progress_bar->setValue(1);
             if (text_loading) text_loading->text = "Finalizando...";
+            // This frame ends with the old screen under the full bar and "Finalizando...", so it
+            // is drawn before the new screen replaces it at the end of the next one.
+            co_await nextFrame();
             ao->allowActivation();
         }
         co_await nextFrame();

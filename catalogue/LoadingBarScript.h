@@ -27,10 +27,14 @@ public:
     void LoadLevel(const std::string& levelname);
     // Shows the background, the bar and the text.
     void show();
+    // Whether a screen change has begun: from then on the loading screen is the change's own
+    // until the new screen replaces it, and no routine of this screen drives or hides it.
+    bool changingScreen() const { return changing_; }
     // LoadLevel on the current screen's loading screen (logged when the screen has none).
     static void open(const std::string& levelname);
 
 private:
+    bool changing_ = false;
     Routine realProgress(std::string levelname);
     Routine fakeProgress(std::string levelname);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,13 @@ public:
     // Makes one of the controller's calls; nothing while it is absent or has not set that call.
     void call(std::function<void()> Access::*member) const {
         if (const Access* access = get(); access && access->*member) (access->*member)();
+    }
+    // Whether `object` is the controller's object or lies beneath it.
+    bool holds(const SceneObject& object) const {
+        const Component* controller = controller_.get();
+        for (const SceneObject* o = &object; controller && o; o = o->parent())
+            if (o == controller->object()) return true;
+        return false;
     }
 
 private:

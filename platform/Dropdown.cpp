@@ -1,6 +1,10 @@
 #include "platform/Dropdown.h"
 
+#include "platform/DropdownList.h"
 #include "platform/Engine.h"
+#include "platform/PointerEvent.h"
+
+#include <algorithm>
 
 void Dropdown::clearOptions() {
     options_.clear();
@@ -38,6 +42,48 @@ void Dropdown::select() {
     engine().setFocus(object());
 }
 
+void Dropdown::openList() {
+    expanded = true;
+    listOffset_ = object() ? DropdownList::of(obj(), *this).offsetShowing(value_) : 0;
+}
+
+float Dropdown::listOffset() const {
+    return object() ? DropdownList::of(obj(), *this).clampOffset(listOffset_) : 0;
+}
+
+void Dropdown::scrollList(float dy) {
+    if (object()) listOffset_ = DropdownList::of(obj(), *this).clampOffset(listOffset() + dy);
+}
+
+bool Dropdown::scrollListByKey(const std::string& key) {
+    if (!expanded || object() == nullptr) return false;
+    const DropdownList list = DropdownList::of(obj(), *this);
+    const float page = std::max(list.viewport.height - list.rowHeight, list.rowHeight);
+    if (key == "down")
+        scrollList(list.rowHeight);
+    else if (key == "up")
+        scrollList(-list.rowHeight);
+    else if (key == "pagedown")
+        scrollList(page);
+    else if (key == "pageup")
+        scrollList(-page);
+    else if (key == "end")
+        scrollList(list.maxOffset);
+    else if (key == "home")
+        scrollList(-list.maxOffset);
+    else
+        return false;
+    return true;
+}
+
 void Dropdown::onPointerClick(const PointerEvent&) {
-    if (interactable) expanded = !expanded;
+    if (!interactable) return;
+    if (expanded)
+        closeList();
+    else
+        openList();
+}
+
+void Dropdown::onDrag(const PointerEvent& event) {
+    if (expanded) scrollList(event.delta.y);
 }

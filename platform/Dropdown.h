@@ -19,6 +19,8 @@ public:
     int value() const { return value_; }
     void setValue(int index);
     void setValueWithoutNotify(int index);
+    // Shown greyed in place of the caption while there are no options.
+    std::string placeholder;
     // Text of the shown option ("" with no options).
     std::string captionText() const;
     // The caption is drawn from the state, so a refresh has nothing left to do.
@@ -27,10 +29,22 @@ public:
 
     // Whether the list of options is open (window drawing and taps).
     bool expanded = false;
+    // Opens the list with the shown option scrolled into view, or closes it.
+    void openList();
+    void closeList() { expanded = false; }
+    // How far the open list's rows have moved up (canvas units; 0: the first option at the top).
+    float listOffset() const;
+    // Moves the open list's rows up by `dy` canvas units (a finger moving up), within its ends.
+    void scrollList(float dy);
+    // Scrolls the open list by a key: "up", "down", "pageup", "pagedown", "home", "end".
+    // False for any other key.
+    bool scrollListByKey(const std::string& key);
     void onPointerClick(const PointerEvent&) override;
+    void onDrag(const PointerEvent& event) override;
 
 private:
     int clampIndex(int index) const;
     std::vector<std::string> options_;
     int value_ = 0;
+    float listOffset_ = 0;
 };

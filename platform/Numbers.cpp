@@ -29,22 +29,38 @@ template <class T> std::optional<T> parse(std::string_view text) {
 
 std::string formatGeneral(float value) {
     if (!std::isfinite(value)) return "0";
-    const double v = static_cast<double>(value);
-    int decimals = 6;
-    if (v != 0) decimals = std::max(0, 6 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
-    // Round to 7 significant digits of the float itself, not of its double expansion.
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    // The float's own value rounded to seven significant digits: "d.dddddde±x".
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
     if (ec != std::errc()) return "0";
+    const std::string_view scientific(buf, static_cast<size_t>(end - buf));
+    const size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (const char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
+    int exponent = 0;
+    std::string_view exponentText = scientific.substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    // Written out without an exponent: the point goes after exponent + 1 digits.
+    const int whole = exponent + 1;
+    std::string text;
+    if (whole <= 0)
+        text = "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
+    else if (whole >= static_cast<int>(digits.size()))
+        text = digits + std::string(static_cast<size_t>(whole) - digits.size(), '0');
+    else
+        text = digits.substr(0, static_cast<size_t>(whole)) + "." + digits.substr(static_cast<size_t>(whole));
     // Trailing zeros and a trailing point go; "-0" reads "0".
-    char* last = end;
-    if (std::find(buf, end, '.') != end) {
-        while (last > buf && last[-1] == '0')
-            --last;
-        if (last > buf && last[-1] == '.') --last;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.') text.pop_back();
     }
-    const std::string_view text(buf, static_cast<size_t>(last - buf));
-    return text == "-0" ? std::string("0") : std::string(text);
+    if (text == "0") return text;
+    return negative ? "-" + text : text;
 }
 
 std::optional<float> parseFloat(std::string_view text) {
@@ -58,6 +74,19 @@ std::optional<long long> parseInt(std::string_view text) {
 }
 
 float roundHalfEven(float value) {
-    return std::nearbyint(value);
+    // The whole and fractional parts are exact for every float; only an exact half goes to the
+    // even neighbour, every other value is floor(v + 0.5) (ceil(v - 0.5) below zero) with the
+    // addition in single precision.
+    const float whole = std::trunc(value);
+    const float fraction = value - whole;
+    const bool even = std::fmod(whole, 2.0f) == 0;
+    if (fraction == 0.5f) return even ? whole : whole + 1;
+    if (fraction == -0.5f) return even ? whole : whole - 1;
+    if (value >= 0) {
+        const float raised = value + 0.5f;
+        return std::floor(raised);
+    }
+    const float lowered = value - 0.5f;
+    return std::ceil(lowered);
 }
 } // namespace Numbers

@@ -5,13 +5,14 @@
 
 // Locale-independent number text: "." is always the decimal separator.
 namespace Numbers {
-// General decimal form of a single-precision value: at most 7 significant digits, no exponent,
-// no trailing zeros or point, never "-0".
+// General decimal form of a single-precision value: rounded to 7 significant digits (also from
+// 10,000,000 on, so 123456789 reads 123456800), no exponent, no trailing zeros or point, never "-0".
 std::string formatGeneral(float value);
 // Parses the whole text as a decimal number (blanks around it allowed); nullopt otherwise.
 std::optional<float> parseFloat(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
 std::optional<long long> parseInt(std::string_view text);
-// Rounds half to even in single precision.
+// Rounds to a whole number: an exact half to the even neighbour, any other value as
+// floor(v + 0.5) (ceil(v - 0.5) below zero) with the addition in single precision.
 float roundHalfEven(float value);
 } // namespace Numbers

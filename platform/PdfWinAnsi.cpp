@@ -2,33 +2,71 @@
 
 #include "platform/Utf8.h"
 
-#include <array>
-#include <utility>
+#include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+
+#include <memory>
 
 namespace {
-// The WinAnsi codes 0x80 to 0x9F that differ from Latin-1.
-constexpr std::array<std::pair<char32_t, unsigned char>, 27> kSpecials{{
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
-}};
+// C0 and C1 controls and DEL: WinAnsi leaves some of them undefined and none of them draws.
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
-char encode(char32_t c) {
-    if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (const auto& [code, byte] : kSpecials)
-        if (code == c) return static_cast<char>(byte);
-    return '?';
+struct ConverterClose {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterClose>;
+
+// ICU's Windows-1252 table (WinAnsi), writing "?" for what it cannot map; one per thread.
+UConverter* winAnsi() {
+    thread_local const Converter converter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        Converter opened(ucnv_open("windows-1252", &status));
+        if (U_FAILURE(status)) return Converter();
+        ucnv_setSubstChars(opened.get(), "?", 1, &status);
+        return U_SUCCESS(status) ? std::move(opened) : Converter();
+    }();
+    return converter.get();
+}
+
+// The text as UTF-16, each control character (and each invalid byte, decoded as U+FFFD) already
+// one "?" or one character the converter cannot map.
+std::u16string withoutControls(std::string_view text) {
+    std::u16string units;
+    units.reserve(text.size());
+    for (char32_t c : utf8::decode(text)) {
+        if (isControl(c)) c = U'?';
+        if (U_IS_BMP(c)) {
+            units.push_back(static_cast<char16_t>(c));
+        } else {
+            units.push_back(static_cast<char16_t>(U16_LEAD(c)));
+            units.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+        }
+    }
+    return units;
 }
 } // namespace
 
 namespace PdfWinAnsi {
 std::string fromUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : utf8::decode(text))
-        out.push_back(encode(c));
+    const std::u16string units = withoutControls(text);
+    UConverter* converter = winAnsi();
+    if (converter == nullptr || units.empty()) {
+        std::string ascii;
+        for (const char16_t unit : units)
+            if (!U16_IS_TRAIL(unit)) ascii.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+        return ascii;
+    }
+    // A single-byte encoding: one byte for each character, never more than the UTF-16 units.
+    std::string out(units.size(), '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_resetFromUnicode(converter);
+    const int32_t length = ucnv_fromUChars(converter, out.data(), static_cast<int32_t>(out.size()),
+                                           reinterpret_cast<const UChar*>(units.data()),
+                                           static_cast<int32_t>(units.size()), &status);
+    out.resize(U_SUCCESS(status) || status == U_STRING_NOT_TERMINATED_WARNING ? static_cast<size_t>(length)
+                                                                              : 0);
     return out;
 }
 } // namespace PdfWinAnsi

@@ -147,12 +147,12 @@ bool PointerRouter::pressOpenList(Vec2 at, Press& press) {
     if (lists.empty()) return false;
     for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
         const auto& dropdown = *(*it)->get<Dropdown>();
-        for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i)
-            if (Renderer::optionRect(**it, dropdown, i).contains(at)) {
-                press.list = weakOf(*it);
-                press.option = i;
-                return true;
-            }
+        if (const int option = optionAt(**it, dropdown, at); option >= 0) {
+            press.list = weakOf(*it);
+            press.dragTarget = press.list; // a drag inside the open list scrolls it
+            press.option = option;
+            return true;
+        }
         // A tap on the open drop-down itself closes it through its own click.
         if ((*it)->worldRect().contains(at)) {
             press.target = weakOf(*it);
@@ -206,7 +206,7 @@ void PointerRouter::up(Vec2 at, int pointerId) {
     presses_.erase(found);
     if (auto list = press.list.lock()) {
         auto* dropdown = list->get<Dropdown>();
-        if (dropdown && list->alive() && Renderer::optionRect(*list, *dropdown, press.option).contains(at)) {
+        if (dropdown && list->alive() && !press.dragging && optionAt(*list, *dropdown, at) == press.option) {
             dropdown->expanded = false;
             dropdown->setValue(press.option);
         }
@@ -220,8 +220,28 @@ void PointerRouter::up(Vec2 at, int pointerId) {
         deliver(press.target, [&](Component& c) { c.onPointerClick(event); });
 }
 
+int PointerRouter::optionAt(const SceneObject& list, const Dropdown& dropdown, Vec2 at) {
+    for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i)
+        if (const Rect row = Renderer::optionRect(list, dropdown, i); !row.empty() && row.contains(at))
+            return i;
+    return -1;
+}
+
+Dropdown* PointerRouter::openListUnder(Vec2 at) const {
+    const auto lists = openLists();
+    for (auto it = lists.rbegin(); it != lists.rend(); ++it)
+        if (auto* dropdown = (*it)->get<Dropdown>(); optionAt(**it, *dropdown, at) >= 0) return dropdown;
+    return nullptr;
+}
+
+bool PointerRouter::scrollOpenListByKey(const std::string& name) {
+    const auto lists = openLists();
+    return !lists.empty() && lists.back()->get<Dropdown>()->scrollListByKey(name);
+}
+
 void PointerRouter::wheel(Vec2 at, float notches) {
     engine_.queueInput([this, at, notches] {
+        if (Dropdown* list = openListUnder(at)) return list->scrollList(-notches * kWheelStep);
         if (SceneObject* scroll = scrollViewOf(hit(at)))
             if (auto* view = scroll->get<ScrollView>()) view->scrollBy(0, -notches * kWheelStep);
     });
@@ -237,6 +257,7 @@ void PointerRouter::typeText(std::string text) {
 
 void PointerRouter::key(std::string name) {
     engine_.input().pressKey(name);
+    engine_.queueInput([this, name] { scrollOpenListByKey(name); });
     if (name != "backspace" && name != "return") return;
     engine_.queueInput([this, name] {
         SceneObject* focused = engine_.focused();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Dropdown;
 class Engine;
 class SceneObject;
 
@@ -20,7 +21,8 @@ class SceneObject;
 // drop-down, input field, toggle, slider, scroll view). Events go to the nearest object at or
 // above it that carries anything but pictures, labels and layouts, so a full-screen overlay
 // blocks what lies under it. While a drop-down is open, a tap on one of its options chooses it and
-// a tap anywhere else only closes the list.
+// a tap anywhere else only closes the list; a drag, the wheel or the arrow, page, home and end keys
+// scroll a list longer than the room it has.
 class PointerRouter {
 public:
     explicit PointerRouter(Engine& engine);
@@ -58,6 +60,11 @@ private:
     void move(Vec2 at, int pointerId);
     void up(Vec2 at, int pointerId);
     bool pressOpenList(Vec2 at, Press& press);
+    // Open lists: the option shown at a point (-1 over none), the list whose options lie under a
+    // point, and the arrow, page, home and end keys scrolling the topmost open list.
+    static int optionAt(const SceneObject& list, const Dropdown& dropdown, Vec2 at);
+    Dropdown* openListUnder(Vec2 at) const;
+    bool scrollOpenListByKey(const std::string& name);
     void releaseFocus(const SceneObject* keep);
     std::vector<SceneObject*> openLists() const;
 

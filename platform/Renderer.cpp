@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
+#include "platform/DropdownList.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -10,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
+#include "platform/TextFit.h"
 #include "platform/Toggle.h"
 #include "platform/Utf8.h"
 
@@ -25,6 +27,8 @@ constexpr Color kAccent{215, 25, 32, 255};
 constexpr Color kListBorder{189, 189, 189, 255};
 constexpr Color kListShadow{0, 0, 0, 60};
 constexpr Color kListSelected{230, 236, 245, 255};
+constexpr Color kListDivider{232, 232, 232, 255};
+constexpr Color kListThumb{0, 0, 0, 90};
 constexpr Color kFieldFill{245, 246, 248, 255};
 constexpr Color kFieldBorder{195, 200, 210, 255};
 constexpr Color kFieldFocus{90, 130, 200, 255};
@@ -109,6 +113,7 @@ void Renderer::draw(Engine& engine) {
     for (const SceneObject* o : openLists_)
         if (const auto* dropdown = o->get<Dropdown>()) drawOptionList(*o, *dropdown);
     if (layouts_.size() > 4096) layouts_.clear();
+    if (fitted_.size() > 4096) fitted_.clear();
 }
 
 void Renderer::drawChildren(const SceneObject& parent, const PixelRect& clip, double time) {
@@ -177,7 +182,7 @@ void Renderer::drawLabel(const SceneObject& o, const Label& label) {
     style.valign = static_cast<int>(label.valign);
     style.wrap = label.wrap;
     style.richText = label.richText;
-    drawText(label.text, style, o.worldRect());
+    drawFitted(label.text, style, o.worldRect());
 }
 
 void Renderer::drawSlider(const SceneObject& o, const Slider& slider) {
@@ -214,6 +219,13 @@ void Renderer::drawFrame(const Rect& r, bool focused) {
     fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, kFieldFill, 8);
 }
 
+void Renderer::drawOutline(const Rect& r, Color inside, bool focused) {
+    // Redraws a plain box with an edge, so a white control on a white panel still shows its bounds.
+    const float radius = std::min(kCornerRadius, std::min(r.width, r.height) / 2);
+    fill(r, RendererCanvas::Shape::RoundedRectangle, focused ? kFieldFocus : kFieldBorder, radius);
+    fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, inside, std::max(0.0f, radius - 2));
+}
+
 void Renderer::drawInputField(const SceneObject& o, const InputField& field, bool focused, bool caretOn) {
     const Rect r = o.worldRect();
     if (!o.get<Image>()) drawFrame(r, focused);
@@ -246,18 +258,24 @@ void Renderer::drawInputField(const SceneObject& o, const InputField& field, boo
 
 void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
     const Rect r = o.worldRect();
-    if (!o.get<Image>()) drawFrame(r, dropdown.expanded);
+    const Image* picture = enabledComponent<Image>(o);
+    if (!picture)
+        drawFrame(r, dropdown.expanded);
+    else if (!picture->sprite && picture->color.a == 255)
+        drawOutline(r, picture->color, dropdown.expanded);
     TextStyle style;
     style.fontSize = controlFontSize(r);
     style.wrap = false;
     style.richText = false;
     style.color = dropdown.interactable ? kControlText : kDisabledText;
+    const bool empty = dropdown.options().empty();
+    if (empty) style.color = kPlaceholder;
     const float arrowWidth = static_cast<float>(style.fontSize) * 1.4f;
     Rect caption = inset(r, kControlPadding, 0);
     caption.width = std::max(0.0f, caption.width - arrowWidth);
     const PixelRect saved = canvas_.clip();
     canvas_.setClip(saved.intersect(toPixelRect(r)));
-    drawText(dropdown.captionText(), style, caption);
+    drawFitted(empty ? dropdown.placeholder : dropdown.captionText(), style, caption);
     style.align = 2;
     style.fontSize = std::max(10, style.fontSize * 2 / 3);
     drawText(dropdown.expanded ? "\u25B2" : "\u25BC", style, inset(r, kControlPadding, 0));
@@ -265,49 +283,59 @@ void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
 }
 
 Rect Renderer::optionRect(const SceneObject& o, const Dropdown& dropdown, int index) {
-    const Rect r = o.worldRect();
-    const float count = static_cast<float>(std::max<size_t>(dropdown.options().size(), 1));
-    const float below = std::max(0.0f, r.y), above = std::max(0.0f, kCanvasHeight - r.y - r.height);
-    float row = std::clamp(r.height, 44.0f, 72.0f);
-    const bool downwards = row * count <= below || below >= above;
-    const float room = downwards ? below : above;
-    if (row * count > room) row = std::max(room / count, 20.0f);
-    const float i = static_cast<float>(index);
-    if (downwards) return {r.x, r.y - (i + 1) * row, r.width, row};
-    return {r.x, r.y + r.height + (count - 1 - i) * row, r.width, row};
+    return DropdownList::of(o, dropdown).shownRowRect(index, dropdown.listOffset());
 }
 
 void Renderer::drawOptionList(const SceneObject& o, const Dropdown& dropdown) {
-    const int count = static_cast<int>(dropdown.options().size());
-    const Rect first = optionRect(o, dropdown, 0), last = optionRect(o, dropdown, count - 1);
-    const float top = std::max(first.y + first.height, last.y + last.height),
-                bottom = std::min(first.y, last.y);
-    const Rect list{first.x, bottom, first.width, top - bottom};
-    fill({list.x + 4, list.y - 6, list.width, list.height}, RendererCanvas::Shape::RoundedRectangle,
-         kListShadow, 8);
-    fill({list.x - 1, list.y - 1, list.width + 2, list.height + 2}, RendererCanvas::Shape::RoundedRectangle,
+    const DropdownList list = DropdownList::of(o, dropdown);
+    const Rect& box = list.viewport;
+    const float offset = dropdown.listOffset();
+    fill({box.x + 4, box.y - 6, box.width, box.height}, RendererCanvas::Shape::RoundedRectangle, kListShadow,
+         8);
+    fill({box.x - 1, box.y - 1, box.width + 2, box.height + 2}, RendererCanvas::Shape::RoundedRectangle,
          kListBorder, 8);
-    fill(list, RendererCanvas::Shape::RoundedRectangle, Color::white(), 8);
+    fill(box, RendererCanvas::Shape::RoundedRectangle, Color::white(), 8);
+    TextStyle style;
+    style.fontSize = controlFontSize(o.worldRect());
+    style.wrap = false;
+    style.richText = false;
+    style.color = kControlText;
+    const int count = static_cast<int>(dropdown.options().size());
     for (int i = 0; i < count; ++i) {
-        const Rect row = optionRect(o, dropdown, i);
+        const Rect row = list.rowRect(i, offset);
+        if (list.shownRowRect(i, offset).empty()) continue;
+        canvas_.setClip(toPixelRect(box));
         if (i == dropdown.value()) fill(inset(row, 2, 1), RendererCanvas::Shape::Rectangle, kListSelected);
-        TextStyle style;
-        style.fontSize = std::min(controlFontSize(o.worldRect()), static_cast<int>(row.height * 0.6f));
-        style.wrap = false;
-        style.richText = false;
-        style.color = kControlText;
+        if (i > 0)
+            fill({row.x + kControlPadding, row.y + row.height - 1, row.width - 2 * kControlPadding, 1},
+                 RendererCanvas::Shape::Rectangle, kListDivider);
         style.bold = i == dropdown.value();
-        canvas_.setClip(toPixelRect(row));
-        drawText(dropdown.options()[static_cast<size_t>(i)], style, inset(row, kControlPadding, 0));
-        canvas_.resetClip();
+        drawFitted(dropdown.options()[static_cast<size_t>(i)], style, inset(row, kControlPadding, 0));
     }
+    canvas_.resetClip();
+    if (list.maxOffset > 0) drawListScrollBar(list, offset);
 }
 
-const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
+void Renderer::drawListScrollBar(const DropdownList& list, float offset) {
+    // A thumb along the right edge: its length is the share of the list in view, its place the offset.
+    const Rect& box = list.viewport;
+    const float total = box.height + list.maxOffset;
+    const float length = std::max(box.height * box.height / total, 24.0f);
+    const float top = box.y + box.height - (box.height - length) * (offset / list.maxOffset);
+    fill({box.x + box.width - 8, top - length, 5, length}, RendererCanvas::Shape::RoundedRectangle,
+         kListThumb, 2.5f);
+}
+
+std::string Renderer::layoutKey(std::string_view text, const TextStyle& style, float width) {
     std::string key(text);
     key += '\x1f';
     key += std::to_string(style.fontSize) + (style.bold ? "b" : "r") + (style.richText ? "m" : "p") +
            std::to_string(width);
+    return key;
+}
+
+const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
+    const std::string key = layoutKey(text, style, width);
     auto it = layouts_.find(key);
     if (it == layouts_.end())
         it =
@@ -317,7 +345,35 @@ const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& sty
 }
 
 Vec2 Renderer::drawText(std::string_view text, const TextStyle& style, const Rect& rect) {
-    const TextLayout& layout = layoutOf(text, style, style.wrap ? rect.width : 0);
+    return drawLayout(layoutOf(text, style, style.wrap ? rect.width : 0), style, rect);
+}
+
+Vec2 Renderer::drawFitted(std::string_view text, const TextStyle& style, const Rect& rect) {
+    const TextFit& fitted = fittedOf(text, style, rect);
+    TextStyle shown = style;
+    shown.fontSize = fitted.fontSize;
+    const float spare = TextFit::spareLeading(fitted.layout, fitted.fontSize);
+    const PixelRect saved = canvas_.clip();
+    canvas_.setClip(
+        saved.intersect(toPixelRect({rect.x, rect.y - spare, rect.width, rect.height + 2 * spare})));
+    const Vec2 end = drawLayout(fitted.layout, shown, rect);
+    canvas_.setClip(saved);
+    return end;
+}
+
+const TextFit& Renderer::fittedOf(std::string_view text, const TextStyle& style, const Rect& rect) {
+    std::string key = layoutKey(text, style, rect.width);
+    key += 'h' + std::to_string(rect.height) + (style.wrap ? "w" : "n");
+    auto it = fitted_.find(key);
+    if (it == fitted_.end())
+        it = fitted_
+                 .emplace(key, TextFit::fit(text, style.fontSize, style.bold, style.wrap, style.richText,
+                                            rect.width, rect.height))
+                 .first;
+    return it->second;
+}
+
+Vec2 Renderer::drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect) {
     const float rectTop = rect.y + rect.height;
     float top = rectTop; // canvas units, y up
     if (style.valign == 1)
@@ -343,14 +399,15 @@ Vec2 Renderer::drawText(std::string_view text, const TextStyle& style, const Rec
                                      static_cast<std::uint8_t>((run.color.a * style.color.a + 127) / 255)}
                              : style.color;
             if (run.text == " " || color.a == 0) continue;
-            float x = left + run.x;
-            for (char32_t c : utf8::decode(run.text)) {
-                const auto& g = glyphs_.glyph(run.bold, pixelSize, c);
-                if (!g.coverage.empty())
-                    canvas_.drawMask(static_cast<int>(std::lround(x * scaleX_)) + g.left,
-                                     static_cast<int>(std::lround(baseline)) - g.top, g.width, g.height,
-                                     g.coverage.data(), g.width, color);
-                x += TextLayout::measure(utf8::encode(c), style.fontSize, run.bold);
+            const auto chars = utf8::decode(run.text);
+            const auto pens = TextLayout::penPositions(run.text, style.fontSize, run.bold);
+            for (size_t i = 0; i < chars.size(); ++i) {
+                const auto& g = glyphs_.glyph(run.bold, pixelSize, chars[i]);
+                if (g.coverage.empty()) continue;
+                const float x = left + run.x + pens[i];
+                canvas_.drawMask(static_cast<int>(std::lround(x * scaleX_)) + g.left,
+                                 static_cast<int>(std::lround(baseline)) - g.top, g.width, g.height,
+                                 g.coverage.data(), g.width, color);
             }
         }
     }

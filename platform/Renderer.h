@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/RendererCanvas.h"
 #include "platform/RendererGlyphs.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 #include "platform/Texture.h"
 
@@ -14,6 +15,7 @@
 class Engine;
 class SceneObject;
 class Dropdown;
+struct DropdownList;
 class Image;
 class InputField;
 class Label;
@@ -52,8 +54,8 @@ public:
     PixelQuad toPixels(const Rect& rect) const;
     PixelRect toPixelRect(const Rect& rect) const;
 
-    // Where an open drop-down shows its option `index`, in canvas units: one row per option below
-    // the control, or above it when there is more room there.
+    // The part of the canvas where an open drop-down shows its option `index` at the list's scroll
+    // offset (see DropdownList); empty while that option is scrolled out of view.
     static Rect optionRect(const SceneObject& object, const Dropdown& dropdown, int index);
 
     static constexpr Color kBackground{255, 255, 255, 255};
@@ -69,9 +71,16 @@ private:
     void drawDropdown(const SceneObject& object, const Dropdown& dropdown);
     // The box of a field or drop-down that has no picture of its own.
     void drawFrame(const Rect& rect, bool focused);
+    void drawOutline(const Rect& rect, Color inside, bool focused);
     void drawOptionList(const SceneObject& object, const Dropdown& dropdown);
+    void drawListScrollBar(const DropdownList& list, float offset);
     // Draws text inside a rectangle (canvas units); returns the pen's end on the last line.
     Vec2 drawText(std::string_view text, const TextStyle& style, const Rect& rect);
+    // Draws text fitted to a rectangle and clipped to it (see TextFit).
+    Vec2 drawFitted(std::string_view text, const TextStyle& style, const Rect& rect);
+    Vec2 drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect);
+    const TextFit& fittedOf(std::string_view text, const TextStyle& style, const Rect& rect);
+    static std::string layoutKey(std::string_view text, const TextStyle& style, float width);
     void fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits = 0);
     const TextLayout& layoutOf(std::string_view text, const TextStyle& style, float width);
 
@@ -81,4 +90,5 @@ private:
     const SceneObject* focused_ = nullptr;
     std::vector<const SceneObject*> openLists_;
     std::unordered_map<std::string, TextLayout> layouts_;
+    std::unordered_map<std::string, TextFit> fitted_;
 };

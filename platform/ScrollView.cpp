@@ -2,9 +2,31 @@
 
 #include <algorithm>
 
+namespace {
+// The lowest bottom edge of the shown objects under `parent`, in canvas units.
+float lowestBottom(const SceneObject& parent, float lowest) {
+    for (const auto& child : parent.children()) {
+        if (!child->alive() || !child->activeSelf()) continue;
+        const Rect r = child->worldRect();
+        if (r.width > 0 && r.height > 0) lowest = std::min(lowest, r.y);
+        lowest = lowestBottom(*child, lowest);
+    }
+    return lowest;
+}
+} // namespace
+
+float ScrollView::contentHeight() const {
+    if (!content) return 0;
+    // The content's own height, or further down to its lowest shown control, so that whatever the
+    // content holds can be scrolled fully into view.
+    const Rect r = content->worldRect();
+    const float top = r.y + r.height;
+    return std::max(content->size.y, top - lowestBottom(*content, top) + kEndMargin);
+}
+
 float ScrollView::maxOffsetY() const {
     if (!content || object() == nullptr) return 0;
-    return std::max(0.0f, content->size.y - obj().size.y);
+    return std::max(0.0f, contentHeight() - obj().size.y);
 }
 
 void ScrollView::scrollBy(float dx, float dy) {

@@ -5,7 +5,8 @@
 #include "platform/SceneObject.h"
 
 // A scroll view: its object is the clipping viewport and `content` the object that moves.
-// Vertical scrolling keeps the content's top between the viewport's top and its own end.
+// Vertical scrolling keeps the content's top between the viewport's top and its own end: the
+// content's height, or its lowest shown control when that reaches further down.
 class ScrollView : public Component {
 public:
     Ref<SceneObject> content;
@@ -18,6 +19,11 @@ public:
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
     void onDrag(const PointerEvent& event) override { scrollBy(event.delta.x, event.delta.y); }
+
+    // The height the vertical scroll covers (see above).
+    float contentHeight() const;
+    // Room left under the lowest control at the end of the scroll.
+    static constexpr float kEndMargin = 10;
 
 private:
     float maxOffsetY() const;

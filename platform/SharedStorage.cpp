@@ -1,10 +1,14 @@
 #include "platform/SharedStorage.h"
 
+#include "platform/Folders.h"
+#include "platform/RunningPlatform.h"
 #include "platform/Settings.h"
 
 namespace SharedStorage {
 std::string folder() {
-    std::string path = Settings::get("RODAVIA_SHARED_STORAGE", "/mnt/sdcard/approdavia");
+    const std::string fallback = RunningPlatform::isAndroid() ? std::string("/mnt/sdcard/approdavia")
+                                                              : Folders::data() + "/approdavia";
+    std::string path = Settings::get("RODAVIA_SHARED_STORAGE", fallback);
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;

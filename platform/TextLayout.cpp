@@ -41,6 +41,20 @@ public:
         advances_[key] = a;
         return a;
     }
+    // The kerning between two characters at a font size (negative: closer), from the font's pair table.
+    float kerning(bool bold, int size, char32_t left, char32_t right) {
+        const auto key = std::make_tuple(bold, size, left, right);
+        if (auto it = kernings_.find(key); it != kernings_.end()) return it->second;
+        float k = 0;
+        if (FT_Face f = face(bold); f && FT_HAS_KERNING(f)) {
+            FT_Vector v{};
+            if (FT_Get_Kerning(f, FT_Get_Char_Index(f, left), FT_Get_Char_Index(f, right),
+                               FT_KERNING_UNSCALED, &v) == 0)
+                k = static_cast<float>(v.x) * static_cast<float>(size) / static_cast<float>(f->units_per_EM);
+        }
+        kernings_[key] = k;
+        return k;
+    }
     // Line height and ascender at a font size.
     std::pair<float, float> metrics(bool bold, int size) {
         if (FT_Face f = select(bold, size)) {
@@ -68,6 +82,7 @@ private:
     FT_Library library_ = nullptr;
     std::optional<FT_Face> faces_[2];
     std::map<std::tuple<bool, int, char32_t>, float> advances_;
+    std::map<std::tuple<bool, int, char32_t, char32_t>, float> kernings_;
 };
 
 struct Piece {
@@ -181,11 +196,22 @@ std::string TextLayout::fontFile(bool bold) {
     return Folders::package() + (bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
 }
 
+std::vector<float> TextLayout::penPositions(std::string_view text, int fontSize, bool bold) {
+    const std::vector<char32_t> chars = utf8::decode(text);
+    std::vector<float> pens;
+    pens.reserve(chars.size() + 1);
+    float pen = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0) pen += Fonts::get().kerning(bold, fontSize, chars[i - 1], chars[i]);
+        pens.push_back(pen);
+        pen += Fonts::get().advance(bold, fontSize, chars[i]);
+    }
+    pens.push_back(pen);
+    return pens;
+}
+
 float TextLayout::measure(std::string_view text, int fontSize, bool bold) {
-    float width = 0;
-    for (char32_t c : utf8::decode(text))
-        width += Fonts::get().advance(bold, fontSize, c);
-    return width;
+    return penPositions(text, fontSize, bold).back();
 }
 
 TextLayout TextLayout::layout(std::string_view text, int fontSize, bool bold, float width, bool richText) {

@@ -30,8 +30,10 @@ struct TextLayout {
 
     // width 0 lays out without wrapping.
     static TextLayout layout(std::string_view text, int fontSize, bool bold, float width, bool richText);
-    // Advance of one run of text (no markup) at a font size.
+    // Advance of one run of text (no markup) at a font size, kerning included.
     static float measure(std::string_view text, int fontSize, bool bold);
+    // Where the pen stands before each character of a run, kerned, and after the last one.
+    static std::vector<float> penPositions(std::string_view text, int fontSize, bool bold);
     // Path of the font file used for regular or bold text.
     static std::string fontFile(bool bold);
 };

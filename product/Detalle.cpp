@@ -28,26 +28,8 @@
 using namespace DetalleSections;
 
 namespace {
-constexpr Color kFixedLabel{0, 0, 0, 178};    // black at alpha 0.7
 constexpr Color kEvenRow{194, 194, 194, 255}; // (0.76, 0.76, 0.76)
 
-bool outsideMexico() {
-    return !LoadJSONS::_instance || LoadJSONS::_instance->pais != "mexico";
-}
-
-// The labels and the clones of a fixed UTQG table.
-struct FixedRow {
-    int y;
-    const char* label;
-    int labelY;
-    const char* values[3];
-};
-constexpr FixedRow kFixed33[] = {{-110, "Índice de Velocidad H/V", 75, {"680", "A", "A"}},
-                                 {-255, "Índice de Velocidad T", -70, {"680", "A", "B"}},
-                                 {-400, "Índice de Velocidad W", -215, {"540", "A", "A"}}};
-constexpr FixedRow kFixed16[] = {{-110, "Índice de Velocidad T", 5, {"740", "A", "B"}},
-                                 {-255, "Índice de Velocidad H", -140, {"680", "A", "B"}}};
-constexpr const char* kRatingNames[] = {"TREADWEAR", "TRACTION", "TEMPERATURE"};
 } // namespace
 
 Detalle* Detalle::open(const Template& panel, const ProductHandOver& product) {
@@ -144,20 +126,20 @@ void Detalle::activardetalle() {
 float Detalle::buildUtqg(SceneObject& holder) {
     const JsonValue entries = productEntries(&LoadJSONS::itemDataUTQGS, product_id);
     Log::info("utqgs: " + std::to_string(entries.count()));
+    const std::array<float, 3> columns{static_cast<float>(posX[0]), static_cast<float>(posX[1]),
+                                       static_cast<float>(posX[2])};
+    // The fixed rows stand for all of the product's entries.
+    if (entries.count() > 0)
+        if (const auto fixedY = fixedUtqgRows(holder, itemUTQG, columns, product_id)) {
+            holder.size.y = 180 - (*fixedY + 90);
+            return holder.size.y;
+        }
     size_t column = 0;
     float y = -90, base = 0;
-    const bool fixed = outsideMexico() && (product_id == "33" || product_id == "16");
     for (size_t i = 0; i < entries.count(); ++i) {
-        if (fixed) {
-            // The fixed rows stand for all of the product's entries.
-            buildFixedUtqgRows(holder);
-            base = 180;
-            y = product_id == "33" ? -400 : -255;
-            break;
-        }
         const JsonValue entry = entries[i];
         if (!entry["utqg_name"].text().empty()) {
-            SceneObject& cell = cloneAt(itemUTQG, holder, static_cast<float>(posX[column]), y);
+            SceneObject& cell = cloneAt(itemUTQG, holder, columns[column], y);
             if (auto* item = cell.get<Item_UTQG>()) {
                 if (item->nombre) item->nombre->text = entry["utqg_name"].text();
                 if (item->valor) item->valor->text = entry["utqg_value"].text();
@@ -175,33 +157,6 @@ float Detalle::buildUtqg(SceneObject& holder) {
     }
     holder.size.y = base - (y + 90);
     return holder.size.y;
-}
-
-void Detalle::buildFixedUtqgRows(SceneObject& holder) {
-    const auto rows =
-        product_id == "33" ? std::span<const FixedRow>(kFixed33) : std::span<const FixedRow>(kFixed16);
-    for (const FixedRow& row : rows) {
-        SceneObject& label = holder.addChild("myTextGO1");
-        // The labels' y counts from the level of the first row of cells, 110 below the section's
-        // top, and their x from its left edge, so each label sits just above its row.
-        label.anchor = {0, 1};
-        label.size = {548, 40};
-        label.position = {276, static_cast<float>(row.labelY - 110), 0};
-        auto& text = label.add<Label>();
-        text.text = row.label;
-        text.fontSize = 22;
-        text.color = kFixedLabel;
-    }
-    for (size_t column = 0; column < 3; ++column) {
-        for (const FixedRow& row : rows) {
-            SceneObject& cell =
-                cloneAt(itemUTQG, holder, static_cast<float>(posX[column]), static_cast<float>(row.y));
-            if (auto* item = cell.get<Item_UTQG>()) {
-                if (item->nombre) item->nombre->text = kRatingNames[column];
-                if (item->valor) item->valor->text = row.values[column];
-            }
-        }
-    }
 }
 
 float Detalle::buildIcons(SceneObject& holder) {
@@ -252,7 +207,9 @@ float Detalle::buildTechnologies(SceneObject& holder) {
             ++column;
         }
     }
-    holder.size.y = base - (y + 90);
+    // A last entry without a picture still draws its row: the section stays as high as its rows,
+    // so none of them lies under the next section.
+    holder.size.y = std::max(base - (y + 90), depthOfRows(holder));
     return holder.size.y;
 }
 

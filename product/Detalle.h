@@ -98,7 +98,6 @@ public:
 private:
     void styleByBrand();
     float buildUtqg(SceneObject& holder);
-    void buildFixedUtqgRows(SceneObject& holder);
     float buildIcons(SceneObject& holder);
     float buildTechnologies(SceneObject& holder);
     template <class Row>

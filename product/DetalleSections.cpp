@@ -1,5 +1,7 @@
 #include "product/DetalleSections.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
@@ -17,8 +19,9 @@ struct FixedRow {
 constexpr FixedRow kFixed33[] = {{-110, "Índice de Velocidad H/V", 75, {"680", "A", "A"}},
                                  {-255, "Índice de Velocidad T", -70, {"680", "A", "B"}},
                                  {-400, "Índice de Velocidad W", -215, {"540", "A", "A"}}};
-constexpr FixedRow kFixed16[] = {{-110, "Índice de Velocidad T", 5, {"740", "A", "B"}},
-                                 {-255, "Índice de Velocidad H", -140, {"680", "A", "B"}}};
+// Each label sits 185 above its row of cells, just clear of them.
+constexpr FixedRow kFixed16[] = {{-110, "Índice de Velocidad T", 75, {"740", "A", "B"}},
+                                 {-255, "Índice de Velocidad H", -70, {"680", "A", "B"}}};
 constexpr const char* kRatingNames[] = {"TREADWEAR", "TRACTION", "TEMPERATURE"};
 } // namespace
 
@@ -108,6 +111,14 @@ void disableChildren(SceneObject& holder) {
         child->setActive(false);
 }
 
+float depthOfRows(const SceneObject& holder) {
+    float depth = 0;
+    for (const auto& row : holder.children())
+        if (row->alive() && row->anchor.y == 1)
+            depth = std::max(depth, -(row->position.y - row->size.y * row->pivot.y));
+    return depth;
+}
+
 std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, std::span<const float> columns,
                                    const std::string& productId) {
     const bool mexico = LoadJSONS::_instance && LoadJSONS::_instance->pais == "mexico";
@@ -116,6 +127,8 @@ std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, st
         productId == "33" ? std::span<const FixedRow>(kFixed33) : std::span<const FixedRow>(kFixed16);
     for (const FixedRow& row : rows) {
         SceneObject& label = holder.addChild("myTextGO1");
+        // The labels' y counts from the level of the first row of cells, 110 below the section's
+        // top, and their x from its left edge.
         label.anchor = {0, 1};
         label.size = {548, 40};
         label.position = {276, row.labelY - 110, 0};

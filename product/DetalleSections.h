@@ -42,6 +42,8 @@ SceneObject* tagged(SceneObject* panel, std::string_view tag);
 // Destroys, or hides, every child of a holder.
 void destroyChildren(SceneObject& holder);
 void disableChildren(SceneObject& holder);
+// How far under the holder's top edge its lowest row reaches (rows hang from that edge).
+float depthOfRows(const SceneObject& holder);
 // The fixed UTQG tables that stand for products "33" and "16" outside Mexico; returns the y
 // of their last row, or nothing for any other product or country.
 std::optional<float> fixedUtqgRows(SceneObject& holder, const Template& cell, std::span<const float> columns,

@@ -4,7 +4,8 @@
 //    downloads/ by the relative names the app fetches;
 //  - the part of that content the app package ships (pictures, turntable frames and icons of the
 //    Veltrano products, the placeholders), the document artwork jpgs/ and the packaged pictures
-//    images/*.png.
+//    images/*.png, the contact picture 4x4_contact.jpg and the content asset archive
+//    AssetBundles/contentrodavia.assetpak.
 // Usage: make-sample-content SOURCE_ROOT SERVER_ROOT PACKAGE_DIR
 // (PACKAGE_DIR "-" writes no package content: the large catalogues need only a server root.)
 #include "sample/GuideDocument.h"
@@ -385,6 +386,17 @@ void writePackagedResources(ContentWriter& writer) {
     }
     writer.toPackage("images/toogle_on.png", encodePng(togglePicture(true)));
     writer.toPackage("images/toogle_off.png", encodePng(togglePicture(false)));
+    // The contact picture the app copies into the storage folder on Android.
+    writer.toPackage("4x4_contact.jpg",
+                     encodeJpeg(productPicture(380, 466, brandById(packagedBrand), "Contacto 4x4")));
+}
+
+// The content asset archive, in the platform's archive format: it holds the content object the
+// app takes along to the tyre selector. The demo and the tests copy it into their data folder.
+void writeContentArchive(ContentWriter& writer) {
+    const std::string archive = R"({"objects": [{"name": "ContentRodavia"}]})"
+                                "\n";
+    writer.toPackage("AssetBundles/contentrodavia.assetpak", Bytes(archive.begin(), archive.end()));
 }
 
 // The committed catalogue, copied whole; the datasets folder is laid anew so no stale answer stays.
@@ -423,6 +435,7 @@ int main(int argc, char** argv) {
     writeTechnologies(namesOf(manifest, "technologies", writer), writer);
     writeDocumentArtwork(writer);
     writePackagedResources(writer);
+    writeContentArchive(writer);
     writer.report();
     return writer.failures() == 0 ? 0 : 1;
 }

@@ -62,7 +62,7 @@ void sectionTitle(SceneObject& holder, const std::string& caption) {
 
 Template utqgCell() {
     return {"item_utqg", [](SceneObject& root) {
-                fromTop(root).size = {170, 110};
+                fromTop(root).size = {170, 100}; // rows are 145 apart: room for a 40-high label between them
                 root.add<Image>().color = kGrey;
                 auto& item = root.add<Item_UTQG>();
                 item.nombre = &text(root, "txt_nombre", "", {0, 28}, {166, 30}, 16);
@@ -205,6 +205,7 @@ void turntableToggle(SceneObject& root, SceneObject& scroll) {
     view.scrollview = &scroll;
     view.imagescrollview = &image;
     toggle.add<Button>().addListener(bind(view, &Scroll_detalle::activarscrollview));
+    text(root, "txt_toggle_llanta", "Vista 360°", {190, 404}, {100, 20}, 14, kNavy).bold = true;
 }
 } // namespace
 
@@ -241,7 +242,9 @@ Template panel() {
                 SceneObject& turntables = place(root, "modelado3d", {0, -50}, {600, 880});
                 turntables.tag = "modelado3d";
                 turntableToggle(root, scroll);
-                Label& status = text(root, "txt_respuesta", "", {0, -485}, {600, 24}, 14, kNavy);
+                // The cache state: a small grey note in the panel's lower right corner.
+                Label& status = text(root, "txt_respuesta", "", {150, -488}, {300, 18}, 12,
+                                     {130, 136, 148, 255}, Label::Align::Right);
                 panel.respuesta = &status;
             }};
 }

@@ -43,11 +43,14 @@ Template resultCard() {
             }};
 }
 
+// A brand button: white, at full alpha while its brand is the chosen one, which its underline shows.
 Image& whiteButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                    Vec2 size, std::function<void()> onClick) {
     Button& pressed =
         button(parent, name, caption, position, size, Color::white(), std::move(onClick), kNavy);
-    return *pressed.obj().get<Image>();
+    Image& image = *pressed.obj().get<Image>();
+    underlineChoice(pressed, opaqueTint(image), kNavy, kNavy, kNavy);
+    return image;
 }
 
 std::function<void()> brand(FiltrosFichaTecnica& sheet, int value) {
@@ -88,6 +91,8 @@ void filterPanels(SceneObject& filters, FiltrosFichaTecnica& sheet) {
                               bind(sheet, &FiltrosFichaTecnica::activarfiltrodiseno));
     sheet.fil_medida = bySize.obj().get<Image>();
     sheet.fil_diseno = byDesign.obj().get<Image>();
+    for (Button* modeTab : {&bySize, &byDesign})
+        underlineChoice(*modeTab, opaqueTint(*modeTab->obj().get<Image>()), kNavy, Color::white(), kNavy);
 
     SceneObject& sizes = place(filters, "filtros_medida", {0, 120}, {600, 200});
     dropDown<DropDown_ancho>(sizes, "DropDown_ancho", {-190, 40}, {180, 56});

@@ -1,8 +1,5 @@
 // The screen "Menu": the header, the button grid of the six sections, the exit confirmation
 // and the location read-out.
-#include "catalogue/DownloadAll.h"
-#include "catalogue/DownloadElementsUpdate.h"
-#include "catalogue/UpdateElements.h"
 #include "platform/Artwork.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
@@ -47,20 +44,6 @@ SceneObject& sectionButton(SceneObject& grid, const char* name, const char* pict
     return tile;
 }
 
-// The catalogue update behind the header's update panel: its two buttons show the update
-// prompts; the full re-download runs here behind the loading screen, `res` naming the guide.
-void addCatalogueUpdate(SceneObject& root) {
-    SceneObject& holder = place(root, "ActualizarCatalogo", {0, 0}, {0, 0});
-    auto& update = holder.add<UpdateElements>();
-    holder.add<DownloadAll>();
-    auto& content = holder.add<DownloadElementsUpdate>();
-    content.res = &text(root, "txt_descarga", "", {0, -500}, {620, 28}, 14, {110, 116, 128, 255});
-    content.reescribir = false;
-    if (SceneObject* button = root.findDescendant("btn_actualizar"))
-        button->get<Button>()->addListener(bind(update, &UpdateElements::mensajeActualizar));
-    if (SceneObject* button = root.findDescendant("btn_descargartodo"))
-        button->get<Button>()->addListener(bind(update, &UpdateElements::mensajeDescargarTodo));
-}
 } // namespace
 
 void buildMenuScreen(SceneObject& root) {
@@ -69,7 +52,6 @@ void buildMenuScreen(SceneObject& root) {
     SceneObject& grid = place(root, "Botones", {0, 40}, {640, 800});
 
     Menu& menu = ScreenHeader::addHeader(root, "Menú principal", false);
-    addCatalogueUpdate(root);
     auto& layout = grid.add<Botones>();
     layout.tireselector = &sectionButton(grid, "btn_tireselector", "menu_tireselector_blue",
                                          "Selector de llantas", {-115, 210}, menu, &Menu::tireselector);
@@ -88,7 +70,10 @@ void buildMenuScreen(SceneObject& root) {
     auto& device = place(root, "ScreenDevice", {0, 0}, {0, 0}).add<ScreenDevice>();
     device.header = root.findChild("Header");
     device.botones = &grid;
+    // The location read-out lives across screens but is not drawn over them: each screen's side
+    // menu shows its text (LocationLine).
     auto& readout = text(root, "txt_ubicacion", "", {0, -552}, {620, 28}, 14, {110, 116, 128, 255});
+    readout.enabled = false;
     readout.obj().add<TestLocationService>().resultado = &readout;
     ScreenHeader::addBackKey(root);
     addScreenServices(root);

@@ -1,12 +1,19 @@
 #include "screens/ScreenHeader.h"
 
+#include "catalogue/DownloadAll.h"
+#include "catalogue/DownloadElementsUpdate.h"
 #include "catalogue/MensajeActualizar.h"
+#include "catalogue/UpdateElements.h"
 #include "platform/Artwork.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ScrollView.h"
 #include "quotation/Carrito.h"
+#include "quotation/FiltrosCotizador.h"
+#include "screens/QuotationLayout.h"
 #include "screens/ScreenParts.h"
 #include "shell/AndroidBack.h"
 #include "shell/BotonesMenu.h"
+#include "shell/LocationLine.h"
 #include "shell/Menu.h"
 #include "shell/Submenu.h"
 
@@ -88,6 +95,8 @@ SceneObject& addSideMenu(SceneObject& root, Menu& menu) {
                             [](Menu& m) { m.ra(false); });
     auto& actualizar = button(panel, "menu_actualizar", "Actualizar", {0, -260}, {380, 80}, kNavy,
                               bind(menu, &Menu::activaractualizar));
+    Label& location = text(panel, "txt_ubicacion_menu", "", {0, -350}, {380, 60}, 14, {110, 116, 128, 255});
+    location.obj().add<LocationLine>().label = &location;
     button(panel, "btn_cerrarsesion", "Cerrar sesión", {0, -440}, {380, 80}, kRed,
            bind(menu, &Menu::closeSession));
     auto& layout = root.add<BotonesMenu>();
@@ -97,26 +106,54 @@ SceneObject& addSideMenu(SceneObject& root, Menu& menu) {
     return panel;
 }
 
-// The update panel: its buttons are bound by the catalogue update.
+// The update panel and the catalogue update behind it: "Actualizar catálogo" and "Descargar todo"
+// show the update prompts, "Volver a descargar todo" starts the full re-download, which runs in
+// this screen behind its loading screen with `res` naming the current guide.
 SceneObject& addUpdatePanel(SceneObject& root, Menu& menu) {
     SceneObject& panel =
-        box(root, "PanelActualizar", {0, 0}, {540, 420}, kNavy, Image::Shape::RoundedRectangle);
-    text(panel, "txt_actualizar", "Actualización del catálogo", {0, 150}, {480, 50}, 28, Color::white())
+        box(root, "PanelActualizar", {0, 0}, {540, 540}, kNavy, Image::Shape::RoundedRectangle);
+    text(panel, "txt_actualizar", "Actualización del catálogo", {0, 210}, {480, 50}, 28, Color::white())
         .bold = true;
-    button(panel, "btn_actualizar", "Actualizar catálogo", {0, 50}, {420, 80}, Color::white(), nullptr,
-           kNavy);
-    button(panel, "btn_descargartodo", "Descargar todo", {0, -50}, {420, 80}, Color::white(), nullptr, kNavy);
-    button(panel, "btn_cerrar_actualizar", "Cerrar", {0, -150}, {240, 70}, kYellow,
+    auto& update = root.add<UpdateElements>();
+    auto& downloadAll = root.add<DownloadAll>();
+    auto& content = root.add<DownloadElementsUpdate>();
+    content.reescribir = false;
+    button(panel, "btn_actualizar", "Actualizar catálogo", {0, 110}, {420, 80}, Color::white(),
+           bind(update, &UpdateElements::mensajeActualizar), kNavy);
+    button(panel, "btn_descargartodo", "Descargar todo", {0, 10}, {420, 80}, Color::white(),
+           bind(update, &UpdateElements::mensajeDescargarTodo), kNavy);
+    button(panel, "btn_descargarcompleto", "Volver a descargar todo", {0, -90}, {420, 80}, Color::white(),
+           bind(downloadAll, &DownloadAll::StartDownloadAllFiles), kNavy);
+    button(panel, "btn_cerrar_actualizar", "Cerrar", {0, -190}, {240, 70}, kYellow,
            bind(menu, &Menu::activaractualizar), Color::black());
+    content.res = &text(panel, "txt_descarga", "", {0, -250}, {500, 28}, 14, Color::white());
     return panel;
 }
 
-// The quotation pop-up: its quotation controller comes with the quotation screen.
+// The quotation pop-up: a quotation of its own over the screen, scrolled inside the pop-up (the
+// size choice with its add button, the services, the tyre and service rows, and the totals with
+// the clear button), and the way to the quotation screen.
 SceneObject& addQuotationPopup(SceneObject& root, Menu& menu) {
+    constexpr float kRowsY = -625; // under the services; the totals block follows the rows
     SceneObject& panel = box(root, "CotizadorPopup", {0, kBelowBarY}, {600, 900}, Color::white(),
                              Image::Shape::RoundedRectangle);
     text(panel, "txt_cotizador_popup", "Cotización rápida", {0, 400}, {560, 60}, 30, kNavy).bold = true;
-    place(panel, "contenido_cotizador", {0, 0}, {560, 700});
+    SceneObject& scroll = place(panel, "Scroll_cotizador_popup", {0, 0}, {572, 700});
+    auto& view = scroll.add<ScrollView>();
+    SceneObject& content =
+        QuotationLayout::topHolder(scroll, "contenido_cotizador", "cotizador", 0, {572, 895});
+    view.content = &content;
+    SceneObject& rows = QuotationLayout::topHolder(content, "Contenido_llantas",
+                                                   "contenido_llantas_cotizador", 0, {572, 895});
+    rows.add<Image>().color = Color::white();
+    auto& quotation = content.add<FiltrosCotizador>();
+    quotation.item = QuotationLayout::tyreRow();
+    quotation.item_adicionales = QuotationLayout::serviceRow();
+    QuotationLayout::sizeSection(rows, quotation, "Cotizar por medida");
+    QuotationLayout::serviceSection(rows, quotation, -380);
+    QuotationLayout::rowHolders(rows, kRowsY);
+    SceneObject& totals = QuotationLayout::totalsBlock(rows, kRowsY, {532, 210});
+    QuotationLayout::clearButton(totals, quotation, -175);
     button(panel, "btn_ver_cotizador", "Ir al cotizador", {0, -395}, {360, 80}, kNavy,
            bind(menu, &Menu::cotizadorCabecera));
     return panel;

@@ -1,4 +1,5 @@
 #include "screens/ScreenParts.h"
+#include "selector/ContentPictures.h"
 
 #include "catalogue/Actualizar.h"
 #include "catalogue/DestruirMensaje.h"
@@ -45,6 +46,32 @@ Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 
     if (onClick) b.addListener(std::move(onClick));
     if (!caption.empty()) text(o, "Text", std::move(caption), {0, 0}, size, 26, captionColor).bold = true;
     return b;
+}
+
+SelectionMark& underlineChoice(Button& button, std::function<bool()> chosen, Color line, Color chosenCaption,
+                               Color otherCaption) {
+    SceneObject& o = button.obj();
+    SceneObject& underline = box(o, "selec_marca", {0, -o.size.y / 2 + 6}, {o.size.x * 0.6f, 6}, line,
+                                 Image::Shape::RoundedRectangle);
+    underline.get<Image>()->raycastTarget = false;
+    auto& mark = o.add<SelectionMark>();
+    mark.chosen = std::move(chosen);
+    mark.mark = &underline;
+    if (SceneObject* caption = o.findChild("Text")) mark.caption = caption->get<Label>();
+    mark.chosenColor = chosenCaption;
+    mark.otherColor = otherCaption;
+    mark.update();
+    return mark;
+}
+
+Sprite packagedSprite(const std::string& resource) {
+    auto picture = ContentPictures::packaged(resource);
+    return picture ? std::make_shared<const Texture>(std::move(*picture)) : Sprite();
+}
+
+std::function<bool()> opaqueTint(Image& image) {
+    Ref<Image> ref(&image);
+    return [ref] { return ref && ref->color.a == 255; };
 }
 
 namespace {

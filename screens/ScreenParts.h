@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "platform/SelectionMark.h"
 #include "platform/Template.h"
 
 #include <functional>
@@ -34,6 +35,16 @@ Label& text(SceneObject& parent, std::string name, std::string content, Vec2 pos
 // A coloured button with a centred caption; `onClick` runs when it is tapped.
 Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size,
                Color color, std::function<void()> onClick, Color captionColor = Color::white());
+
+// A packaged resource picture ("images/toogle_off"), empty when it cannot be read.
+Sprite packagedSprite(const std::string& resource);
+
+// Marks a button as the chosen one while `chosen` holds: an underline along its lower edge and
+// its caption in `chosenCaption` (otherwise in `otherCaption`). The button's own tint stays.
+SelectionMark& underlineChoice(Button& button, std::function<bool()> chosen, Color line, Color chosenCaption,
+                               Color otherCaption);
+// Whether a picture is tinted fully opaque: the chosen state of buttons whose alpha tells it.
+std::function<bool()> opaqueTint(Image& image);
 
 // Binds a handler of a component for a button: runs while the component exists.
 template <class C> std::function<void()> bind(C& component, void (C::*handler)()) {

@@ -89,15 +89,37 @@ Image& tab(SceneObject& parent, const std::string& name, const std::string& capt
     return *pressed.obj().get<Image>();
 }
 
+// The rear-size button shows its state with the toggle pictures at its right end.
+void rearSizeButton(SceneObject& panel, FiltrosTireSelector& selector) {
+    Button& rear = button(panel, "btn_posterior", "Medida posterior", {-140, 90}, {260, 56}, kNavy,
+                          bind(selector, &FiltrosTireSelector::activarfiltromedidaposterior));
+    SceneObject& caption = *rear.obj().findChild("Text");
+    caption.position = {-30, 0, 0};
+    caption.size = {186, 56};
+    SceneObject& off = place(rear.obj(), "img_estado", {95, 0}, {54, 30});
+    off.add<Image>().sprite = packagedSprite("images/toogle_off");
+    SceneObject& on = place(off, "img_activo", {0, 0}, {54, 30});
+    on.add<Image>().sprite = packagedSprite("images/toogle_on");
+    for (SceneObject* picture : {&off, &on}) {
+        picture->get<Image>()->preserveAspect = true;
+        picture->get<Image>()->raycastTarget = false;
+    }
+    auto& mark = rear.obj().add<SelectionMark>();
+    Ref<FiltrosTireSelector> ref(&selector);
+    mark.chosen = [ref] { return ref && ref->selecmedidaposterior; };
+    mark.mark = &on;
+}
+
 SceneObject& sizePanel(SceneObject& filters, FiltrosTireSelector& selector) {
     SceneObject& panel = place(filters, "filtros_medida", {0, 60}, {600, 560});
     dropDown<DropDown_segmento_tire>(panel, "DropDown_segmento_tire", {0, 240});
     dropDown<DropDown_ancho_tire>(panel, "DropDown_ancho_tire", {-180, 170}, {170, 56});
     dropDown<DropDown_serie_tire>(panel, "DropDown_serie_tire", {0, 170}, {170, 56});
     dropDown<DropDown_rin_tire>(panel, "DropDown_rin_tire", {180, 170}, {170, 56});
-    button(panel, "btn_posterior", "Medida posterior", {-140, 90}, {260, 56}, kNavy,
-           bind(selector, &FiltrosTireSelector::activarfiltromedidaposterior));
+    rearSizeButton(panel, selector);
     SceneObject& ssr = box(panel, "filtro_ssr", {200, 90}, {90, 48}, Color::white());
+    ssr.get<Image>()->sprite = packagedSprite("images/toogle_off"); // off until first tapped
+    ssr.get<Image>()->preserveAspect = true;
     ssr.add<Button>().addListener(bind(selector, &FiltrosTireSelector::activarfiltrossr));
     text(panel, "txt_ssr", "SSR", {90, 90}, {100, 48}, 22, kNavy).bold = true;
     selector.filtro_ssr = ssr.get<Image>();
@@ -137,6 +159,10 @@ void buildTireSelectorScreen(SceneObject& root) {
                                bind(selector, &FiltrosTireSelector::activarfiltromedida));
     selector.fil_vehiculo = &tab(elements, "fil_vehiculo", "Por vehículo", {150, 470}, {300, 70}, kTab,
                                  bind(selector, &FiltrosTireSelector::activarfiltrovehiculo));
+    // The mode tabs keep their tint; the open one is underlined, and the captions stay readable on
+    // the pale tint.
+    for (Image* modeTab : {selector.fil_medida.get(), selector.fil_vehiculo.get()})
+        underlineChoice(*modeTab->obj().get<Button>(), opaqueTint(*modeTab), kNavy, Color::white(), kNavy);
 
     struct SizeTab {
         const char* name;
@@ -161,7 +187,8 @@ void buildTireSelectorScreen(SceneObject& root) {
     }
 
     // The result grid: a scroll view whose content holds the cards.
-    SceneObject& grid = place(elements, "Resultados", {0, -110}, {600, 880});
+    SceneObject& grid =
+        place(elements, "Resultados", {0, -94}, {600, 848}); // its bottom edge on the canvas edge
     auto& scroll = grid.add<ScrollView>();
     SceneObject& cards = place(grid, "Contenido_llantas", {0, 0}, {573, 840});
     cards.tag = "contenido_llantas";

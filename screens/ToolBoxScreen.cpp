@@ -77,17 +77,21 @@ Button& headerButton(SceneObject& parent, std::string name, Vec2 position, Vec2 
     return b;
 }
 
-// A month calendar pop-up, hidden until its opening button is pressed.
+// A month calendar pop-up over a clear backdrop that covers the screen, so that a tap beside the
+// calendar closes it without a choice; both hidden until the opening button is pressed. The
+// warranty panel places the calendar clear of its depth controls when it shows it.
 SceneObject& calendarPopup(SceneObject& panel, std::string name, Button& opener) {
+    SceneObject& backdrop =
+        box(panel, "fondo_" + name, {0, 0}, {kCanvasWidth, 2 * kCanvasHeight}, Color{0, 0, 0, 0});
     SceneObject& root =
-        box(panel, std::move(name), {0, -190}, {600, 540}, Color::white(), Image::Shape::RoundedRectangle);
+        box(backdrop, std::move(name), {0, -190}, {600, 420}, Color::white(), Image::Shape::RoundedRectangle);
     auto& calendar = root.add<Calendar>();
     calendar.calendar = &root;
     calendar.btn_show = &opener;
-    calendar.prevMonth = &headerButton(root, "btn_mes_anterior", {-200, 230}, {180, 50}, 20);
-    calendar.currentMonth = &headerButton(root, "txt_mes", {0, 230}, {200, 50}, 28);
-    calendar.nextMonth = &headerButton(root, "btn_mes_siguiente", {200, 230}, {180, 50}, 20);
-    calendar.currentYear = &headerButton(root, "txt_anio", {0, 185}, {200, 40}, 22);
+    calendar.prevMonth = &headerButton(root, "btn_mes_anterior", {-200, 172}, {180, 50}, 20);
+    calendar.currentMonth = &headerButton(root, "txt_mes", {0, 172}, {200, 50}, 28);
+    calendar.nextMonth = &headerButton(root, "btn_mes_siguiente", {200, 172}, {180, 50}, 20);
+    calendar.currentYear = &headerButton(root, "txt_anio", {0, 128}, {200, 36}, 22);
     calendar.prevMonth->addListener([ref = Ref<Calendar>(&calendar)] {
         if (ref) ref->BtnChangeMonth(true);
     });
@@ -96,20 +100,23 @@ SceneObject& calendarPopup(SceneObject& panel, std::string name, Button& opener)
     });
     const char* weekdays[] = {"D", "L", "M", "M", "J", "V", "S"};
     for (int i = 0; i < 7; ++i)
-        text(root, std::string("txt_semana_") + std::to_string(i), weekdays[i], {-246 + i * 82.f, 140},
-             {78, 36}, 20, kBlue);
-    SceneObject& grid = place(root, "DOMContainer", {0, -65}, {574, 360});
+        text(root, std::string("txt_semana_") + std::to_string(i), weekdays[i], {-246 + i * 82.f, 92},
+             {78, 30}, 20, kBlue);
+    SceneObject& grid = place(root, "DOMContainer", {0, -66}, {574, 284});
     auto& layout = grid.add<GridLayout>();
     layout.columns = 7;
-    layout.cellSize = {78, 56};
+    layout.cellSize = {78, 44};
     layout.spacing = {4, 4};
     calendar.DOMContainer = &grid;
     Ref<Calendar> ref(&calendar);
     calendar.DOM_selected = dayCell("DOM_selected", kYellow, Color::black(), ref, true);
     calendar.DOM_active = dayCell("DOM_active", kGrey, kNavy, ref, true);
     calendar.DOM_locked = dayCell("DOM_locked", Color::white(), {170, 170, 170, 255}, ref, false);
-    root.setActive(false);
-    return root;
+    backdrop.add<Button>().addListener([ref] {
+        if (ref) ref->closeWithoutChoice();
+    });
+    backdrop.setActive(false);
+    return backdrop;
 }
 
 void warrantyPanel(SceneObject& panel) {
@@ -136,7 +143,8 @@ void warrantyPanel(SceneObject& panel) {
     brandButton(mexico, "btn_tessaro", "Tessaro", "3", 190, warranty);
     warranty.botones_nomexico = &nomexico;
     warranty.botones_mexico = &mexico;
-    dropDown<DropDown_producto_garantia>(marca, "DropDown_producto_garantia", {0, 55}, {560, 64});
+    dropDown<DropDown_producto_garantia>(marca, "DropDown_producto_garantia", {0, 55}, {560, 64})
+        .dropdown->placeholder = "*NOMBRE DEL PRODUCTO";
     dropDown<DropDown_medida_garantia>(marca, "DropDown_medida_garantia", {0, -25}, {560, 64});
     dropDown<DropDown_codigo_garantia>(marca, "DropDown_codigo_garantia", {0, -105}, {560, 64});
     marca.setActive(false);
@@ -160,12 +168,24 @@ void warrantyPanel(SceneObject& panel) {
     warranty.calendarToday = &calendarPopup(panel, "CalendarToday", today);
 }
 
+// The result rows share one column of captions (right-aligned up to the middle) and one column of
+// values (left-aligned from it).
+constexpr float kCaptionX = -90, kCaptionWidth = 340, kValueX = 180, kValueWidth = 160;
+
+Label& resultCaption(SceneObject& parent, std::string name, std::string caption, float y) {
+    return text(parent, std::move(name), std::move(caption), {kCaptionX, y}, {kCaptionWidth, 40}, 24, kNavy,
+                Label::Align::Right);
+}
+
+Label& resultValue(SceneObject& parent, std::string name, float y) {
+    return text(parent, std::move(name), "", {kValueX, y}, {kValueWidth, 40}, 24, Color::black(),
+                Label::Align::Left);
+}
+
 void resultRow(SceneObject& parent, std::string captionName, std::string caption, std::string valueName,
                float y, Ref<Label>& value) {
-    text(parent, std::move(captionName), std::move(caption), {-80, y}, {340, 40}, 24, kNavy,
-         Label::Align::Right);
-    value =
-        &text(parent, std::move(valueName), "", {180, y}, {160, 40}, 24, Color::black(), Label::Align::Left);
+    resultCaption(parent, std::move(captionName), std::move(caption), y);
+    value = &resultValue(parent, std::move(valueName), y);
 }
 
 Template warrantyResult() {
@@ -176,12 +196,10 @@ Template warrantyResult() {
                 SceneObject& panel =
                     box(root, "Panel", {0, 0}, {560, 440}, Color::white(), Image::Shape::RoundedRectangle);
                 text(panel, "txt_titulo", "Resultado", {0, 170}, {500, 50}, 32, kNavy).bold = true;
-                result.txt_profundidad_actual = &text(panel, "txt_profundidad_actual", "", {-90, 100},
-                                                      {300, 40}, 24, kNavy, Label::Align::Right);
-                result.text_actual = &text(panel, "text_actual", "", {150, 100}, {160, 40}, 24);
-                result.txt_profundidad_original = &text(panel, "txt_profundidad_original", "", {-90, 50},
-                                                        {300, 40}, 24, kNavy, Label::Align::Right);
-                result.text_original = &text(panel, "text_original", "", {150, 50}, {160, 40}, 24);
+                result.txt_profundidad_actual = &resultCaption(panel, "txt_profundidad_actual", "", 100);
+                result.text_actual = &resultValue(panel, "text_actual", 100);
+                result.txt_profundidad_original = &resultCaption(panel, "txt_profundidad_original", "", 50);
+                result.text_original = &resultValue(panel, "text_original", 50);
                 resultRow(panel, "txt_remanente", "Remanente:", "text_remanente", 0, result.text_remanente);
                 resultRow(panel, "txt_desgaste", "Desgaste:", "text_desgaste", -50, result.text_desgaste);
                 button(panel, "btn_cerrar", "Aceptar", {0, -150}, {240, 70}, kNavy,

@@ -108,8 +108,16 @@ void FiltrosTireSelector::buscar() {
     pro_id = 0;
     boolposterior = false;
     setContentHeight(840);
-    startRoutine(filtrado());
+    startRoutine(building(filtrado()));
     desactivarfiltros();
+}
+
+// Runs one listing (the search or a size tab) with the guard up, so that nothing else starts
+// building the same lists and cards until its cards are placed.
+Routine FiltrosTireSelector::building(Routine listing) {
+    searching_ = true;
+    co_await std::move(listing);
+    searching_ = false;
 }
 
 void FiltrosTireSelector::deselectsubmenu() {
@@ -182,7 +190,6 @@ std::string FiltrosTireSelector::classFlag(const JsonValue& record) const {
 }
 
 Routine FiltrosTireSelector::filtrado() {
-    searching_ = true;
     DestroyChildren(engine().findWithTag("llantas"));
     co_await nextFrame();
     posx = 0;
@@ -212,7 +219,6 @@ Routine FiltrosTireSelector::filtrado() {
         co_await nextFrame();
         co_await ele();
     }
-    searching_ = false;
 }
 
 // The size-mode walk: size keys of the front (and rear) size, the rear table and the front table.
@@ -303,7 +309,7 @@ Routine FiltrosTireSelector::intersect() {
 }
 
 void FiltrosTireSelector::submenu(SceneObject& btn) {
-    if (wiserimev.empty()) return;
+    if (searching_ || wiserimev.empty()) return; // a listing still building is left to finish
     for (const auto* tab : {&btn_medidaoriginal, &btn_medidacompatible, &btn_medidaplus1, &btn_medidaplus2})
         paint(*tab, kTabGrey);
     if (Image* pressed = btn.get<Image>()) pressed->color = Color::black();
@@ -323,10 +329,10 @@ void FiltrosTireSelector::submenu(SceneObject& btn) {
         buttonsEnds();
         this->*tab.guard = true;
         if (tab.plus < 0)
-            startRoutine(selecmedida ? medidaoriginalmedida() : medidaoriginal());
+            startRoutine(building(selecmedida ? medidaoriginalmedida() : medidaoriginal()));
         else
-            startRoutine(selecmedida ? medidacompatibleplus1y2medida(tab.plus)
-                                     : medidacompatibleplus1y2(tab.plus));
+            startRoutine(building(selecmedida ? medidacompatibleplus1y2medida(tab.plus)
+                                              : medidacompatibleplus1y2(tab.plus)));
         return;
     }
 }

@@ -111,10 +111,11 @@ public:
     // The full list of one ordering run put in brand order 1, 2, 3 without repeats.
     static TextList brandOrder(const TextList& listacompleta);
 
-    // Whether a search is still working towards its cards.
+    // Whether a search or a size tab is still working towards its cards.
     bool searching() const { return searching_; }
 
 private:
+    Routine building(Routine listing);
     void sizeModeWalk();
     void resetListing();
     Routine ordering(int plus);
@@ -126,6 +127,7 @@ private:
     bool passesClassFilter(const JsonValue& record) const;
     std::string classFlag(const JsonValue& record) const;
     void setContentHeight(float height);
+    void makeRoomBelow(const SceneObject& card, SceneObject& holder);
     TextList combinedRows() const;
     void appendKey(const std::string& key);
 

@@ -11,6 +11,8 @@
 #include "selector/Llanta_tire.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_set>
 
 using namespace TyreRecords;
@@ -60,6 +62,21 @@ int liveChildCount(const SceneObject& parent) {
     for (const auto& child : parent.children())
         count += child->alive() ? 1 : 0;
     return count;
+}
+
+// The gap the grid leaves between a card and the grid row below it.
+constexpr int kRowGap = 50;
+
+float bottomOf(const SceneObject& card) {
+    return card.position.y - card.size.y;
+}
+
+// The lowest bottom edge of the cards whose top lies at `rowTop`.
+float lowestBottomOfRow(const SceneObject& holder, float rowTop) {
+    float lowest = rowTop;
+    for (const auto& card : holder.children())
+        if (card->alive() && card->position.y == rowTop) lowest = std::min(lowest, bottomOf(*card));
+    return lowest;
 }
 } // namespace
 
@@ -174,13 +191,17 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
         const float cardTop = existing->position.y;
         setContentHeight(std::max(sizecontenido_llantas, buttons * 42 - cardTop + 870));
         conj = buttons + 1;
+        makeRoomBelow(*existing, *holder);
         return;
     }
 
     llantas_creadas_rin.push_back(name);
     if (contadorposy % 2 == 0) {
         if (contadorposy != 0) {
-            posy = posy - static_cast<int>(gohb) - 50;
+            // A card of the row that grew past the row height (its sizes came apart) still
+            // keeps the gap to the new row.
+            const int below = static_cast<int>(std::floor(lowestBottomOfRow(*holder, posy))) - kRowGap;
+            posy = std::min(posy - static_cast<int>(gohb) - kRowGap, below);
             setContentHeight(static_cast<float>(840 - posy));
         }
         pro_id = 0;
@@ -212,6 +233,22 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
     posx = posx == 1 ? 0 : 1;
     ++contadorposy;
     conj = 1;
+}
+
+// A card of an earlier grid row that grew into the rows placed after it pushes them, and the
+// row still to come, down until the row below sits the grid's gap under the card.
+void FiltrosTireSelector::makeRoomBelow(const SceneObject& card, SceneObject& holder) {
+    const float top = card.position.y;
+    std::optional<float> nextRowTop;
+    for (const auto& other : holder.children())
+        if (other->alive() && other->position.y < top)
+            nextRowTop = std::max(nextRowTop.value_or(other->position.y), other->position.y);
+    if (!nextRowTop || bottomOf(card) >= *nextRowTop) return;
+    const float shift = std::ceil(*nextRowTop - (bottomOf(card) - kRowGap)); // whole units, like posy
+    for (const auto& other : holder.children())
+        if (other->alive() && other->position.y < top) other->position.y -= shift;
+    posy -= static_cast<int>(shift);
+    setContentHeight(sizecontenido_llantas + shift);
 }
 
 void FiltrosTireSelector::crearbtnllanta(int conjunto, const std::string& nombre,

@@ -56,8 +56,16 @@ void FiltrosTireSelector::readToleranceParameters() {
     }
 }
 
-void FiltrosTireSelector::showBusyOverlay() {
+namespace {
+// The loading screen as the busy overlay; none once a screen change has taken it over.
+LoadingBarScript* busyOverlay() {
     LoadingBarScript* loading = LoadingBarScript::_instance.get();
+    return loading && !loading->changingScreen() ? loading : nullptr;
+}
+} // namespace
+
+void FiltrosTireSelector::showBusyOverlay() {
+    LoadingBarScript* loading = busyOverlay();
     if (loading == nullptr) return;
     loading->show();
     if (Label* text = loading->text_loading.get())
@@ -66,13 +74,13 @@ void FiltrosTireSelector::showBusyOverlay() {
 }
 
 void FiltrosTireSelector::addToBar(float amount) {
-    LoadingBarScript* loading = LoadingBarScript::_instance.get();
+    LoadingBarScript* loading = busyOverlay();
     if (loading == nullptr) return;
     if (Slider* bar = loading->slider_progress_bar.get()) bar->setValue(bar->value() + amount);
 }
 
 void FiltrosTireSelector::hideBusyOverlay() {
-    LoadingBarScript* loading = LoadingBarScript::_instance.get();
+    LoadingBarScript* loading = busyOverlay();
     if (loading == nullptr) return;
     if (SceneObject* background = loading->bg_loading_screen.get()) background->setActive(false);
     if (Slider* bar = loading->slider_progress_bar.get()) bar->obj().setActive(false);

@@ -1,5 +1,6 @@
 #include "shell/Menu.h"
 
+#include "catalogue/FrontSizeDropDowns.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
 #include "platform/Analytics.h"
@@ -114,7 +115,7 @@ void Menu::activarmenu() {
     menuactivo = open;
     if (cotizadorpopupactivo) {
         putMenuIcon(0);
-        setShown(gocotizadorpopup, false);
+        hideQuotationPopup();
         cotizadorpopupactivo = false;
     }
 }
@@ -126,7 +127,7 @@ void Menu::cotizadorpopup() {
 Routine Menu::popupRoutine() {
     if (engine().activeScreen() != "Cotizador") {
         if (cotizadorpopupactivo) {
-            setShown(gocotizadorpopup, false);
+            hideQuotationPopup();
             cotizadorpopupactivo = false;
             setShown(btnclosemenucotizador, false);
         } else {
@@ -145,7 +146,14 @@ Routine Menu::popupRoutine() {
 }
 
 void Menu::startQuotationPopup() {
+    if (gocotizadorpopup) FrontSizeDropDowns::claim(*gocotizadorpopup);
     if (FiltrosCotizador* quotation = FiltrosCotizador::_instance.get()) quotation->StartPopup();
+}
+
+void Menu::hideQuotationPopup() {
+    setShown(gocotizadorpopup, false);
+    // The screen's own size drop-downs, where it has them, are the ones seen again.
+    FrontSizeDropDowns::claim(engine().root(), gocotizadorpopup.get());
 }
 
 void Menu::activaractualizar() {

@@ -70,9 +70,9 @@ private:
     void openSection(bool ico, size_t picture, const char* tag, Sprite& property, const char* event,
                      const char* screen);
     void putMenuIcon(size_t picture);
-    // Resets the pop-up's quotation controller through FiltrosCotizador::StartPopup once the
-    // quotation screen's controller exists; until then the step is skipped, as for a missing
-    // instance.
+    // Gives the pop-up's size drop-downs the single instances and resets the pop-up's quotation
+    // controller through FiltrosCotizador::StartPopup (skipped while there is none).
     void startQuotationPopup();
+    void hideQuotationPopup();
     Sprite entry(size_t index) const;
 };

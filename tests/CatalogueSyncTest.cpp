@@ -238,6 +238,7 @@ TEST_F(CatalogueSync, ManifestNamesThatLeaveTheStorageFolderAreRefused) {
     EXPECT_TRUE(Files::exists(app.file("/guia.pdf")));
     for (const auto& entry : fs::directory_iterator(app.folder))
         EXPECT_TRUE(entry.path().filename() == "storage" || entry.path().filename() == "root" ||
-                    entry.path().filename() == "package" || entry.is_regular_file())
+                    entry.path().filename() == "package" || entry.path().filename() == "data" ||
+                    entry.is_regular_file())
             << entry.path();
 }

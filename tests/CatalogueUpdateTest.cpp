@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Serializer.h"
+#include "platform/SharedStorage.h"
 #include "support/ContentServer.h"
 #include "support/TestApp.h"
 
@@ -97,8 +98,8 @@ protected:
         ASSERT_TRUE(app.driver->tap("btn_menu"));
         ASSERT_TRUE(app.driver->tap("menu_actualizar"));
     }
-    // Starts the full re-download and records the screens, texts and progress it shows.
-    void reDownload() {
+    // Records the screens and the re-download's texts, frame by frame.
+    void recordProgress() {
         app.driver->afterFrame = [this] {
             const std::string& screen = app.engine->activeScreen();
             if (screens.empty() || screens.back() != screen) screens.push_back(screen);
@@ -106,6 +107,10 @@ protected:
             const std::string& text = UpdateElements::_instance->mensaje;
             if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
         };
+    }
+    // Starts the full re-download as its button does.
+    void reDownload() {
+        recordProgress();
         ASSERT_TRUE(DownloadAll::_instance);
         DownloadAll::_instance->StartDownloadAllFiles();
     }
@@ -173,22 +178,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesOut) {
-    setenv("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9", 1); // a Mexico server that is never asked
-    startOnMenu("mexico;Ana;1;ana@example.org");
+    ContentServer mexico(root, {"--mexico"});
+    ASSERT_TRUE(mexico.running());
+    setenv("RODAVIA_SERVER_MEXICO", mexico.url().c_str(), 1);
+    startOnMenu("mexico;Jorge;1;jorge@example.com");
     ASSERT_TRUE(Files::deleteFile(app.file("/userLogin.gd")));
-    reDownload();
+    const size_t before = server->requests().size();
+    openUpdatePanel();
+    recordProgress();
+    ASSERT_TRUE(app.driver->tap("btn_descargarcompleto"));
     ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30)) << texts.size();
     EXPECT_EQ(screens, (std::vector<std::string>{"Menu", "LoadJSON", "Menu"}));
+    EXPECT_TRUE(mexico.requests().empty()) << mexico.requests().front().path;
+    EXPECT_GT(server->requests().size(), before);
 
-    // Sixteen datasets without a country suffix, saved and read back by the start screen.
-    size_t datasets = 0;
-    for (const auto& path : requested()) {
-        EXPECT_EQ(path.find('?'), std::string::npos) << path;
-        if ((path.starts_with("/web/product/app") || path.starts_with("/web/tire-selector/")) &&
-            path != "/web/product/appfiles")
-            ++datasets;
+    // Sixteen datasets without a country suffix, saved and read back by the start screen (which
+    // asks for none, the seller being logged in again).
+    std::vector<std::string> datasets;
+    const auto all = requested();
+    for (size_t i = before; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].find('?'), std::string::npos) << all[i];
+        if ((all[i].starts_with("/web/product/app") || all[i].starts_with("/web/tire-selector/")) &&
+            all[i] != "/web/product/appfiles")
+            datasets.push_back(all[i]);
     }
-    EXPECT_EQ(datasets, 16u);
+    std::vector<std::string> expected;
+    for (const auto& dataset : catalogueDatasets())
+        expected.push_back(std::string(dataset.group) + dataset.name);
+    std::sort(datasets.begin(), datasets.end()); // the sixteen requests run in parallel
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(datasets, expected);
     for (const auto& dataset : catalogueDatasets())
         EXPECT_EQ(stored(dataset.file()), serverText(dataset.name)) << dataset.name;
     EXPECT_EQ(LoadJSONS::_instance->jsonStringParams, serverText("appparams"));
@@ -196,9 +215,10 @@ TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesO
     EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value);
     EXPECT_TRUE(fs::is_directory(shared) && fs::is_empty(shared));
 
-    // Guides: the missing one fetched, the stored one kept although marked "1".
+    // Guides: the missing one fetched, the stored one kept and not asked for although marked "1".
     EXPECT_EQ(stored("/guia.pdf"), "%PDF guia");
     EXPECT_EQ(stored("/vieja.pdf"), "%PDF vieja");
+    EXPECT_FALSE(requestedAny("vieja.pdf"));
     // Pictures and frames the package holds stay out of the storage folder.
     EXPECT_EQ(stored("/rodada.jpg"), "server picture");
     EXPECT_EQ(stored("/llantas220x270/rodada.jpg"), "server picture");
@@ -291,6 +311,84 @@ TEST_F(CatalogueUpdate, ManifestNamesThatLeaveTheStorageFolderAreSkipped) {
     EXPECT_FALSE(requestedAny("fuera"));
     for (const auto& entry : fs::directory_iterator(app.folder))
         EXPECT_TRUE(entry.is_regular_file() || entry.path() == app.storage || entry.path() == root ||
-                    entry.path() == package || entry.path() == shared)
+                    entry.path() == package || entry.path() == shared || entry.path().filename() == "data")
             << entry.path();
+}
+
+// Every screen with a header offers the same update panel as the menu: the two prompts lead to
+// the update at the next start, and the third button starts the full re-download right there.
+class UpdatePanelOnEveryScreen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UpdatePanelOnEveryScreen, PromptsAndTheFullReDownloadWorkAsOnTheMenu) {
+    TestApp app;
+    const std::string screen = GetParam();
+    app.start(screen);
+    app.frames(2);
+    const auto openPanel = [&] {
+        ASSERT_TRUE(app.driver->tap("btn_menu"));
+        ASSERT_TRUE(app.driver->tap("menu_actualizar"));
+    };
+    openPanel();
+    ASSERT_TRUE(app.driver->tap("btn_actualizar"));
+    EXPECT_EQ(app.driver->popups(), std::vector<std::string>{"Deseas continuar con la actualización."});
+    ASSERT_TRUE(app.driver->tap("btn_cerrar"));
+    EXPECT_TRUE(app.driver->popups().empty());
+    ASSERT_TRUE(app.driver->tap("btn_descargartodo"));
+    EXPECT_EQ(app.driver->popups(),
+              std::vector<std::string>{"Deseas volver a descargar toda la información."});
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    EXPECT_TRUE(Globals::update);
+    EXPECT_EQ(app.engine->activeScreen(), "LoadJSON");
+
+    Globals::update = false;
+    app.engine->changeScreen(screen);
+    app.frames(2);
+    openPanel();
+    std::vector<std::string> texts;
+    app.driver->afterFrame = [&] {
+        if (UpdateElements::_instance &&
+            (texts.empty() || texts.back() != UpdateElements::_instance->mensaje))
+            texts.push_back(UpdateElements::_instance->mensaje);
+    };
+    ASSERT_TRUE(app.driver->tap("btn_descargarcompleto"));
+    app.frames(3);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Abriendo JSONS...");
+    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr)
+        << "the re-download runs behind the loading screen";
+    EXPECT_EQ(app.engine->activeScreen(), screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UpdatePanelOnEveryScreen,
+                         ::testing::Values("Menu", "TireSelector", "FichaTecnica", "Cotizador", "ToolBox",
+                                           "GuiasProductos", "RA", "3-ImageTargets"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(SharedStorageFolder, FollowsTheSettingElseThePlatform) {
+    struct Case {
+        const char* setting;
+        const char* platform;
+        std::string expected;
+    };
+    TestApp app;
+    const std::string data = app.folder + "/data";
+    for (const auto& c :
+         {Case{nullptr, nullptr, data + "/approdavia"}, Case{nullptr, "android", "/mnt/sdcard/approdavia"},
+          Case{"/tmp/compartido/", nullptr, "/tmp/compartido"}}) {
+        if (c.setting)
+            setenv("RODAVIA_SHARED_STORAGE", c.setting, 1);
+        else
+            unsetenv("RODAVIA_SHARED_STORAGE");
+        if (c.platform)
+            setenv("RODAVIA_PLATFORM", c.platform, 1);
+        else
+            unsetenv("RODAVIA_PLATFORM");
+        EXPECT_EQ(SharedStorage::folder(), c.expected)
+            << (c.setting ? c.setting : "") << " " << (c.platform ? c.platform : "");
+    }
+    unsetenv("RODAVIA_PLATFORM");
 }

@@ -97,6 +97,7 @@ TEST_F(ContentArchive, AMissingArchiveEndsWithTheErrorAndKeepsTheEarlierObject) 
     SceneObject earlier("anterior");
     auto kept = std::make_shared<SceneObject>("anterior");
     Globals::go = kept.get();
+    ASSERT_TRUE(Files::deleteFile(archive));
     Log::Capture log;
     open();
     EXPECT_EQ(app.driver->text("txt_resultado"), "Finalizado... ");
@@ -202,4 +203,90 @@ TEST(PackagedPicture, CopiedAndShownOnlyOnAndroid) {
         }
         unsetenv("RODAVIA_PLATFORM");
     }
+}
+
+// The road a seller takes: from the menu to the guides, where the packaged content archive opens,
+// then the button to the tyre selector with the content object kept.
+class ContentArchiveRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.sampleSellerDevice());
+        archive = app.folder + "/data/AssetBundles/contentrodavia.assetpak";
+    }
+    void TearDown() override {
+        AssetCache::reset();
+        Globals::go = nullptr;
+        unsetenv("RODAVIA_PLATFORM");
+    }
+    // Opens the guides from the menu and records what the archive's text shows, frame by frame.
+    void openGuides() {
+        app.start();
+        ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+        app.frames(2);
+        ASSERT_TRUE(app.driver->tap("btn_guiasdeproductos"));
+        app.driver->afterFrame = [this] {
+            SceneObject* text = app.engine->find("txt_ambiente");
+            const std::string shown = text ? text->get<Label>()->text : "";
+            if (!shown.empty() && (texts.empty() || texts.back() != shown)) texts.push_back(shown);
+        };
+        ASSERT_TRUE(app.driver->untilScreen("GuiasProductos", 10));
+        ASSERT_TRUE(app.driver->untilText("txt_ambiente", "Finalizado... ", 5));
+    }
+    bool kept(const std::string& name) {
+        for (const auto& child : app.engine->keptRoot().children())
+            if (child->alive() && child->name == name) return true;
+        return false;
+    }
+
+    TestApp app;
+    std::string archive;
+    std::vector<std::string> texts;
+};
+
+TEST_F(ContentArchiveRoad, TheGuidesOpenThePackagedArchiveAndTheButtonTakesItsObjectAlong) {
+    ASSERT_TRUE(Files::exists(archive)) << "the tests copy the package's archive into the data folder";
+    openGuides();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Cargando ambiente... 0%", "Finalizado... "}));
+    ASSERT_TRUE(Globals::go);
+    ASSERT_TRUE(app.driver->tap("btn_ir_selector"));
+    ASSERT_TRUE(app.driver->untilScreen("TireSelector", 5));
+    app.frames(2);
+    ASSERT_TRUE(Globals::go);
+    EXPECT_EQ(Globals::go->name, "ContentRodavia");
+    EXPECT_TRUE(kept("ContentRodavia"));
+}
+
+TEST_F(ContentArchiveRoad, AMissingOrDamagedArchiveLogsTheErrorAndTheButtonOnlyChangesScreen) {
+    for (const char* damage : {"missing", "not an archive"}) {
+        SCOPED_TRACE(damage);
+        AssetCache::reset();
+        Globals::go = nullptr;
+        texts.clear();
+        if (std::string(damage) == "missing")
+            ASSERT_TRUE(Files::deleteFile(archive));
+        else
+            ASSERT_TRUE(Files::writeText(archive, damage));
+        Log::Capture log;
+        openGuides();
+        EXPECT_TRUE(log.contains(", error: "));
+        EXPECT_FALSE(Globals::go);
+        ASSERT_TRUE(app.driver->tap("btn_ir_selector"));
+        ASSERT_TRUE(app.driver->untilScreen("TireSelector", 5));
+        EXPECT_FALSE(kept("ContentRodavia"));
+        app.engine->changeScreen("LoadJSON");
+        app.frames(1);
+    }
+}
+
+TEST_F(ContentArchiveRoad, OnAndroidTheGuidesCopyAndShowThePackagedContactPicture) {
+    setenv("RODAVIA_PLATFORM", "android", 1);
+    openGuides();
+    const std::string copy = app.storage + "/4x4_contact";
+    EXPECT_EQ(Files::readBytes(copy),
+              Files::readBytes(std::string(RODAVIA_PACKAGE_DIR) + "/4x4_contact.jpg"));
+    EXPECT_EQ(app.driver->text("txt_contacto"), "filePath: " + copy);
+    const auto& sprite = app.engine->find("img_contacto")->get<Image>()->sprite;
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->width, 380);
+    EXPECT_EQ(sprite->height, 466);
 }

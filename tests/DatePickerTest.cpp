@@ -2,6 +2,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/PointerRouter.h"
 #include "support/TestApp.h"
 #include "tools/Calendar.h"
 #include "tools/Garantia.h"
@@ -157,5 +158,69 @@ TEST_F(DatePicker, DayRecordsAccumulateForEveryMonthShown) {
     EXPECT_EQ(picker().events.size(), 31u + 30u);
     EXPECT_EQ(picker().events[2025y / March / 7d].button.get(),
               picker().DOMContainer->findChild("Day 7")->get<Button>());
+}
+
+Vec2 centreOf(const Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Either picker, in either search mode, opens clear of the depth field, the two date buttons and
+// "Calcular".
+TEST_F(DatePicker, OpensClearOfTheDepthControlsInBothModes) {
+    app.driver->tap("btn_dot"); // closed again
+    for (const char* mode : {"fil_medida", "fil_articulo"})
+        for (const char* opener : {"btn_dot", "btn_today"}) {
+            SCOPED_TRACE(std::string(mode) + " " + opener);
+            app.driver->tap(mode);
+            app.frames(2);
+            app.driver->tap(opener);
+            app.frames(1);
+            const char* name = std::string(opener) == "btn_dot" ? "CalendarDOT" : "CalendarToday";
+            ASSERT_TRUE(shown(name));
+            const Rect calendar = app.engine->root().findDescendant(name)->worldRect();
+            for (const char* control :
+                 {"InputField_profundidad_actual", "btn_dot", "btn_today", "btn_calcular_garantia"})
+                EXPECT_FALSE(overlap(calendar, app.engine->find(control)->worldRect())) << control;
+            EXPECT_TRUE(overlap(calendar, app.engine->root().worldRect())) << "on the screen";
+            app.driver->tap(opener); // closes it
+            ASSERT_FALSE(shown(name));
+        }
+}
+
+// A tap beside the calendar only closes it: no date is written and what lies under the tap is
+// not pressed. The back key still leaves for "Menu".
+TEST_F(DatePicker, TapOutsideClosesWithoutAChoiceAndBackStillLeaves) {
+    PointerRouter router(*app.engine);
+    const Vec2 calcular = centreOf(app.engine->find("btn_calcular_garantia")->worldRect());
+    ASSERT_TRUE(shown("CalendarDOT"));
+    EXPECT_NE(router.hit(calcular), app.engine->find("btn_calcular_garantia"));
+    router.pointerDown(calcular);
+    router.pointerUp(calcular);
+    app.frames(1);
+    EXPECT_FALSE(shown("CalendarDOT"));
+    EXPECT_FALSE(Garantia::_instance->calendarDOTActive);
+    EXPECT_EQ(app.driver->text("btn_dot"), "Fecha DOT");
+    EXPECT_TRUE(app.driver->popups().empty()) << "Calcular was not pressed";
+    EXPECT_FALSE(picker().selected.eventData);
+
+    // A tap on the calendar's own background keeps it open.
+    app.driver->tap("btn_dot");
+    app.frames(1);
+    const Rect calendar = app.engine->root().findDescendant("CalendarDOT")->worldRect();
+    const Vec2 blank{calendar.x + 8, calendar.y + calendar.height - 8};
+    router.pointerDown(blank);
+    router.pointerUp(blank);
+    app.frames(1);
+    EXPECT_TRUE(shown("CalendarDOT"));
+
+    app.driver->key("back");
+    app.frames(1);
+    EXPECT_EQ(app.driver->text("text_loading"), "Cargando Menu...");
+    for (int frame = 0; frame < 600 && app.engine->activeScreen() == "ToolBox"; ++frame)
+        app.frames(1);
+    EXPECT_EQ(app.engine->activeScreen(), "Menu");
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // A screen with only a location read-out.
@@ -95,4 +96,23 @@ TEST(ScreenDevice, LogsOnlyTheOneScreenSize) {
         EXPECT_EQ(log.contains("iPhoneX"), logs) << size.width << "x" << size.height;
     }
     DeviceScreen::setSize({});
+}
+
+// The read-out is kept across screens but not drawn over them; each screen's side menu shows it.
+TEST_F(Location, TheSideMenuOfEveryScreenShowsTheReadOut) {
+    setenv("RODAVIA_LOCATION", "-12.0464,-77.0428", 1);
+    ASSERT_TRUE(app.sampleSellerDevice());
+    app.start();
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+    app.frames(2);
+    EXPECT_FALSE(app.engine->find("txt_ubicacion")->get<Label>()->enabled);
+    for (auto [section, next] :
+         {std::pair{"menu_tireselector", "TireSelector"}, {"menu_toolbox", "ToolBox"}}) {
+        ASSERT_TRUE(app.driver->tap("btn_menu"));
+        app.frames(1);
+        EXPECT_EQ(app.driver->text("txt_ubicacion_menu"), "Latitude: -12.0464\n Longitude: -77.0428");
+        ASSERT_TRUE(app.driver->tap(section));
+        ASSERT_TRUE(app.driver->untilScreen(next, 10));
+        app.frames(2);
+    }
 }

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/PdfHaruWriter.h"
 #include "platform/PdfRecorder.h"
+#include "platform/PdfWinAnsi.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,22 @@ std::vector<std::uint8_t> jpeg(int width, int height) {
     t.height = height;
     t.rgba.assign(static_cast<size_t>(width * height * 4), 200);
     return ImageDecoder::encodeJpeg(t);
+}
+
+// Document text reaches the standard fonts in WinAnsi: Latin-1 and the 27 extra codes of
+// 0x80-0x9F convert; control characters, the codes WinAnsi leaves undefined, characters outside it
+// and invalid bytes each become one "?".
+TEST(PdfWinAnsi, ConvertsDocumentTextAndMarksWhatItCannotShow) {
+    struct Case {
+        const char* utf8;
+        const char* winAnsi;
+    };
+    for (const auto& c : {Case{"Cotización ñandú", "Cotizaci\xF3n \xF1"
+                                                   "and\xFA"},
+                          Case{"€ — … Š œ ÿ", "\x80 \x97 \x85 \x8A \x9C \xFF"},
+                          Case{"a\x01\tb\x7F\n", "a??b??"}, Case{"\xC2\x81\xC2\x8D\xC2\x9D", "???"},
+                          Case{"₩ 5 🚗", "? 5 ?"}, Case{"x\xFFy", "x?y"}, Case{"", ""}})
+        EXPECT_EQ(PdfWinAnsi::fromUtf8(c.utf8), c.winAnsi) << c.utf8;
 }
 
 std::string output(const std::string& command) {

@@ -140,6 +140,62 @@ TEST_F(PointerRouterTest, DropDownOpensAndAnOptionTapChoosesItOnce) {
     EXPECT_FALSE(dropdown().expanded);
 }
 
+TEST_F(PointerRouterTest, LongOpenListScrollsByDragWheelAndKeys) {
+    SceneObject& list = *engine_.find("DropDown_paises");
+    std::vector<std::string> products{"*NOMBRE DEL PRODUCTO"};
+    for (int i = 1; i < 60; ++i)
+        products.push_back("Producto " + std::to_string(i));
+    dropdown().clearOptions();
+    dropdown().addOptions(products);
+    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    auto shown = [&](int i) { return Renderer::optionRect(list, dropdown(), i); };
+    auto drag = [&](Vec2 from, float dy) {
+        router_.pointerDown(from);
+        for (int step = 1; step <= 4; ++step)
+            router_.pointerMove({from.x, from.y + dy * static_cast<float>(step) / 4});
+        router_.pointerUp({from.x, from.y + dy});
+        engine_.step();
+    };
+
+    tap(centreOf("DropDown_paises"));
+    ASSERT_TRUE(dropdown().expanded);
+    int inView = 0;
+    for (int i = 0; i < 60; ++i) {
+        if (shown(i).empty()) continue;
+        ++inView;
+        EXPECT_GE(shown(i).height, list.worldRect().height - 0.01f) << i; // legible rows
+        EXPECT_EQ(shown(i).intersect(canvas).height, shown(i).height) << i;
+    }
+    EXPECT_GT(inView, 5);
+    EXPECT_TRUE(shown(59).empty());
+
+    // Dragging the rows up brings the end of the list into view and chooses nothing.
+    for (int n = 0; n < 20 && shown(59).empty(); ++n)
+        drag(shown(0).empty() ? shown(inView / 2).centre() : shown(0).centre(), 300);
+    ASSERT_FALSE(shown(59).empty());
+    EXPECT_TRUE(dropdown().expanded);
+    EXPECT_TRUE(changes_.empty());
+    EXPECT_TRUE(shown(0).empty());
+    tap(shown(59).centre());
+    EXPECT_EQ(dropdown().value(), 59);
+    EXPECT_EQ(changes_, std::vector<int>{59});
+
+    // Opened again, the chosen entry is in view; keys and the wheel move the rows.
+    tap(centreOf("DropDown_paises"));
+    EXPECT_FALSE(shown(59).empty());
+    router_.key("home");
+    engine_.step();
+    EXPECT_FALSE(shown(0).empty());
+    EXPECT_TRUE(shown(59).empty());
+    router_.wheel(shown(0).centre(), -3);
+    engine_.step();
+    EXPECT_TRUE(shown(0).empty());
+    router_.key("end");
+    engine_.step();
+    EXPECT_FALSE(shown(59).empty());
+    EXPECT_EQ(changes_, std::vector<int>{59});
+}
+
 TEST_F(PointerRouterTest, KeyboardTextReachesTheFocusedField) {
     router_.typeText("nadie");
     engine_.step();

@@ -310,3 +310,49 @@ TEST(StartScreenShot, HeadlessProgramWritesTheShot) {
     EXPECT_EQ(shot->width, 640);
     EXPECT_EQ(shot->height, 1136);
 }
+
+TEST_F(RendererTest, LabelTextIsDrawnWhereItsLayoutPutsItAndNeverPastItsBox) {
+    auto inkRight = [&](const Rect& area) {
+        float right = -1;
+        for (float y = area.y; y < area.y + area.height; ++y)
+            for (float x = area.x; x < area.x + area.width; ++x)
+                if (at(x, y) != kPage) right = std::max(right, x);
+        return right;
+    };
+    SceneObject& kerned = place(engine_.root(), "kerned", {0, -300}, {600, 60});
+    auto& pairs = kerned.add<Label>();
+    pairs.text = "AVAVAVAVAV";
+    pairs.fontSize = 40;
+    SceneObject& narrow = place(engine_.root(), "narrow", {0, -420}, {160, 40});
+    auto& caption = narrow.add<Label>();
+    caption.text = "Generar ficha técnica";
+    caption.wrap = false;
+    renderer_.draw(engine_);
+
+    const Rect k = kerned.worldRect();
+    const float measured = TextLayout::measure(pairs.text, 40, false);
+    EXPECT_NEAR(inkRight({k.x, k.y, k.width, k.height}) - k.x, measured, 4);
+    const Rect n = narrow.worldRect();
+    EXPECT_GT(pixelsOtherThan(n, kPage), 100);
+    EXPECT_LE(inkRight({n.x, n.y, n.width + 100, n.height}), n.x + n.width);
+}
+
+TEST_F(RendererTest, PlainDropDownShowsItsEdgeAndItsPlaceholderUntilFilled) {
+    // A white drop-down on a white panel: its edge shows; with no options its placeholder is greyed.
+    SceneObject& panel = place(engine_.root(), "panel", {0, -350}, {600, 200});
+    paint(panel, Color::white());
+    SceneObject& list = place(panel, "DropDown_producto", {0, 0}, {500, 60});
+    paint(list, Color::white(), Image::Shape::RoundedRectangle);
+    auto& dropdown = list.add<Dropdown>();
+    dropdown.placeholder = "*NOMBRE DEL PRODUCTO";
+    renderer_.draw(engine_);
+    const Rect r = list.worldRect();
+    EXPECT_NE(at(r.x + r.width / 2, r.y + 0.5f), Color::white());
+    EXPECT_EQ(at(r.x + r.width / 2, r.y - 5), Color::white());
+    EXPECT_GT(pixelsOtherThan({r.x + 10, r.y + 5, r.width / 2, r.height - 10}, Color::white()), 100);
+
+    dropdown.addOptions({"Carga VN"});
+    renderer_.draw(engine_);
+    EXPECT_GT(pixelsOtherThan({r.x + 10, r.y + 5, r.width / 2, r.height - 10}, Color::white()), 50);
+    EXPECT_EQ(dropdown.captionText(), "Carga VN");
+}

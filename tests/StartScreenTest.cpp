@@ -244,10 +244,12 @@ TEST(LoadingScreen, LoadLevelShowsItsTextThenFinalisesInTheFrameTheLoadHolds) {
     while (!script->ao || script->ao->progress() != 0.9f)
         app.frames(1);
     EXPECT_LT(bar->value(), 1.0f);
-    app.frames(1); // the frame that sees the held load
+    app.frames(1); // the frame that sees the held load ends with the old screen, so it is drawn
     EXPECT_EQ(bar->value(), 1.0f);
     EXPECT_EQ(status->text, "Finalizando...");
-    EXPECT_EQ(app.engine->activeScreen(), "Menu"); // activated at the end of that frame
+    EXPECT_EQ(app.engine->activeScreen(), "LoadJSON");
+    app.frames(1);
+    EXPECT_EQ(app.engine->activeScreen(), "Menu"); // activated at the end of the next frame
 }
 
 TEST(LoadingScreen, DevelopmentModeStepsTheBarAndChangesOnlyOnTheKeyF) {

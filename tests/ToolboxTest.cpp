@@ -295,7 +295,46 @@ TEST_F(ToolboxPanel, InputsWithoutADiameterAreNotCompatibleAndKeepTheDrawing) {
     EXPECT_EQ(text("resultado_diametrototal_o"), "0");
     EXPECT_EQ(text("resultado_tolerancia"), "0%");
     EXPECT_EQ(object("imgLlanta_o").size.x, drawn.x);
-    EXPECT_EQ(text("medidas"), "<color='#000000'>205/55R16 vs </color>205/55R16");
+    EXPECT_EQ(text("medidas"), "<color='#000000'>0/55R16 vs </color>25/55R16");
+}
+
+// Every calculation names its own sizes, also when the drawing cannot follow them; numbers from
+// 10,000,000 on are written to seven significant digits.
+TEST_F(ToolboxPanel, SizeTextsFollowEveryCalculation) {
+    ASSERT_TRUE(driver().choose("DropDown_vehiculo_toolbox", "AUTOMOVIL"));
+    ASSERT_TRUE(driver().choose("DropDown_frenos_toolbox", "ABS"));
+    sizes({"205", "55", "16", "215", "55", "16"});
+    driver().tap("btn_calcular_toolbox");
+    app.frames(3);
+    struct Case {
+        std::array<const char*, 6> fields;
+        const char *medidas, *original, *replacement, *diameter;
+        bool drawn;
+    };
+    for (const auto& c : {Case{{"31", "0", "15", "31", "10.5", "15"}, // an inch size without a width
+                               "<color='#000000'>31/0R15 vs </color>31/10.5R15",
+                               "31/0R15",
+                               "31/10.5R15",
+                               "787.4",
+                               false},
+                          Case{{"50000000", "55", "16", "50000000", "55", "16"},
+                               "<color='#000000'>50000000/55R16 vs </color>50000000/55R16",
+                               "50000000/55R16",
+                               "50000000/55R16",
+                               "55000410",
+                               true}}) {
+        const Vec2 before = object("imgLlanta_o").size;
+        sizes(c.fields);
+        driver().tap("btn_calcular_toolbox");
+        app.frames(3);
+        EXPECT_EQ(text("medidas"), c.medidas);
+        EXPECT_EQ(text("text_medida_original1"), c.original);
+        EXPECT_EQ(text("text_medida_reemplazo1"), c.replacement);
+        EXPECT_EQ(text("resultado_diametrototal_o"), c.diameter);
+        if (!c.drawn) {
+            EXPECT_EQ(object("imgLlanta_o").size, before) << "the drawing stays as it was";
+        }
+    }
 }
 
 // A device that finished its first sync with the sample catalogue.

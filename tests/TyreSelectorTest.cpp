@@ -6,7 +6,9 @@
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Label.h"
+#include "platform/ScrollView.h"
 #include "platform/Serializer.h"
+#include "screens/ScreenParts.h"
 #include "selector/FiltrosTireSelector.h"
 #include "selector/Llanta_tire.h"
 #include "selector/TyreRecords.h"
@@ -14,6 +16,8 @@
 
 #include "catalogue/Globals.h"
 #include "product/Detalle.h"
+#include "product/Item_UTQG.h"
+#include "product/Item_tecnologia.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,14 @@
 
 namespace {
 using TextList = std::vector<std::string>;
+
+// Whether two rectangles share more than an edge.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.y >= outer.y && inner.y + inner.height <= outer.y + outer.height;
+}
 
 TEST(TyreRecordsText, KeysDescriptionsAndRows) {
     const auto doc = JsonDocument::parse(R"([
@@ -88,6 +100,29 @@ protected:
         ASSERT_TRUE(app.driver->choose("DropDown_rin_tire", rim));
     }
     bool overlayShown() const { return app.engine->find("bg_loading_screen") != nullptr; }
+    // Chooses a vehicle in the open vehicle panel and starts the search.
+    void searchVehicle(const char* brand, const char* model, const char* year) {
+        ASSERT_TRUE(app.driver->choose("DropDown_marca", brand));
+        ASSERT_TRUE(app.driver->choose("DropDown_modelo", model));
+        ASSERT_TRUE(app.driver->choose("DropDown_anio", year));
+        ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    }
+    // No card of a column reaches into the card below it, and the scrolling content reaches
+    // below the lowest card (the card holder hangs 420 under the content's top edge).
+    void expectCardsClearOfEachOther() const {
+        std::vector<const SceneObject*> shown;
+        for (const auto& card : app.engine->findWithTag("llantas")->children())
+            if (card->alive()) shown.push_back(card.get());
+        const float content = app.engine->findWithTag("contenido_llantas")->size.y;
+        for (const SceneObject* upper : shown) {
+            EXPECT_GE(content, 420 - (upper->position.y - upper->size.y)) << upper->name;
+            for (const SceneObject* lower : shown)
+                if (lower->position.x == upper->position.x && lower->position.y < upper->position.y) {
+                    EXPECT_GE(upper->position.y - upper->size.y, lower->position.y)
+                        << upper->name << " over " << lower->name;
+                }
+        }
+    }
 
     TestApp app;
 };
@@ -200,4 +235,166 @@ TEST_F(TyreSelectorScreen, HeaderEntriesListNothingAndTabsWaitForSizeKeys) {
     EXPECT_FALSE(overlayShown());
     EXPECT_TRUE(cards().empty());
 }
+
+// Sizes of one card that reach the grid after cards of later rows: the card grows, and the rows
+// under it move down instead of hiding its buttons.
+TEST_F(TyreSelectorScreen, CardsWhoseSizesArriveApartPushTheRowsBelowThem) {
+    struct Case {
+        const char* model;
+        const char* year;
+    };
+    ASSERT_TRUE(app.driver->tap("fil_vehiculo"));
+    app.frames(2);
+    for (const Case& vehicle : {Case{"CORSA", "2021"}, Case{"MILANO", "2022"}, Case{"CORSA", "2021"}}) {
+        SCOPED_TRACE(vehicle.model);
+        searchVehicle("TORINO", vehicle.model, vehicle.year);
+        app.frames(10);
+        ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+        app.frames(20);
+        ASSERT_FALSE(cards().empty());
+        expectCardsClearOfEachOther();
+        ASSERT_TRUE(app.driver->tap("btn_mostrarfiltros"));
+        app.frames(2);
+    }
+    // "Ciudad Eco_13" of the first row got its third size after the second row was placed.
+    SceneObject* card = app.engine->findWithTag("llantas")->findChild("Ciudad Eco_13");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->size.y, 484);
+    EXPECT_EQ(card->findChild("contenido")->child(2)->position.y, -42 * 2 - 308);
+}
+
+// A size tab or a search pressed while a listing still builds is ignored: every size shows once.
+TEST_F(TyreSelectorScreen, ATabPressedWhileASearchBuildsIsIgnored) {
+    ASSERT_TRUE(app.driver->tap("fil_vehiculo"));
+    app.frames(2);
+    searchVehicle("AUSTRAL", "VENTO", "2022");
+    app.frames(2);
+    ASSERT_TRUE(app.driver->tap("btn_medidaoriginal"));
+    ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+    app.frames(10);
+    const auto shown = cards();
+    ASSERT_EQ(shown.size(), 7u);
+    for (const auto& [name, sizes] : shown) {
+        TextList once = sizes;
+        std::sort(once.begin(), once.end());
+        EXPECT_EQ(std::unique(once.begin(), once.end()), once.end()) << name;
+    }
+    // The tabs were left as they were: the compatible tab computes when pressed now.
+    ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+    app.frames(1);
+    EXPECT_TRUE(overlayShown());
+    FiltrosTireSelector::_instance->buscar(); // a search started while the tab builds is ignored
+    app.frames(20);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_GT(cards()[0].second.size(), shown[0].second.size());
+    expectCardsClearOfEachOther();
+}
+
+// The back key during a compatible search: the loading screen stays up until "Menu" shows.
+TEST_F(TyreSelectorScreen, BackKeyDuringACompatibleSearchKeepsTheLoadingScreen) {
+    ASSERT_TRUE(app.driver->tap("fil_vehiculo"));
+    app.frames(2);
+    searchVehicle("TORINO", "CORSA", "2021");
+    app.frames(10);
+    ASSERT_TRUE(app.driver->tap("btn_medidacompatible"));
+    app.frames(1);
+    app.driver->key("back");
+    for (int frame = 0; frame < 600 && app.engine->activeScreen() == "TireSelector"; ++frame) {
+        ASSERT_TRUE(overlayShown()) << "frame " << frame;
+        const std::string text = app.driver->text("text_loading");
+        EXPECT_TRUE(text == "Cargando Menu..." || text == "Finalizando...") << text;
+        app.frames(1);
+    }
+    EXPECT_EQ(app.engine->activeScreen(), "Menu");
+}
+
+// The detail panels of the two products with fixed rating tables outside Mexico, opened from their
+// size buttons: every speed-index label shows clear of the rating cells, and every technology
+// row lies inside its own section, above the characteristics.
+TEST_F(TyreSelectorScreen, DetailSectionsOfTheFixedRatingProductsKeepTheirRowsApart) {
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(2);
+    chooseSize("215", "65", "16");
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(8);
+    for (const char* card : {"Cumbre HT_16", "Titán HT_16"}) {
+        SCOPED_TRACE(card);
+        SceneObject* shown = app.engine->findWithTag("llantas")->findChild(card);
+        ASSERT_NE(shown, nullptr);
+        shown->findChild("contenido")->child(0)->get<Llanta_tire>()->activardetalle();
+        app.frames(2);
+        ASSERT_TRUE(Detalle::_instance);
+        Detalle& panel = *Detalle::_instance;
+
+        SceneObject* utqg = panel.tagged("UTQG");
+        std::vector<Rect> labels, cells;
+        for (const auto& child : utqg->children()) {
+            if (child->name == "myTextGO1") labels.push_back(child->worldRect());
+            if (child->get<Item_UTQG>()) cells.push_back(child->worldRect());
+        }
+        ASSERT_FALSE(labels.empty());
+        for (const Rect& label : labels) {
+            EXPECT_TRUE(within(label, utqg->worldRect())) << label.y;
+            for (const Rect& cell : cells)
+                EXPECT_FALSE(overlap(label, cell)) << label.y << " meets a cell at " << cell.y;
+        }
+
+        const Rect technologies = panel.tagged("tecnologias")->worldRect();
+        const Rect characteristics = panel.tagged("caracteristicas")->worldRect();
+        size_t rows = 0;
+        for (const auto& child : panel.tagged("tecnologias")->children()) {
+            if (!child->get<Item_tecnologia>()) continue;
+            ++rows;
+            EXPECT_TRUE(within(child->worldRect(), technologies)) << child->position.x;
+            EXPECT_FALSE(overlap(child->worldRect(), characteristics)) << child->position.x;
+        }
+        EXPECT_EQ(rows, 3u);
+        panel.desactivardetalle();
+        app.frames(2);
+    }
+}
 } // namespace
+
+TEST_F(TyreSelectorScreen, TabsAndTogglesShowTheirStateAndTheLastSizeRowScrollsIntoView) {
+    auto underlined = [&](const char* tab) {
+        return app.engine->find(tab)->findChild("selec_marca")->activeSelf();
+    };
+    auto caption = [&](const char* tab) {
+        return app.engine->find(tab)->findChild("Text")->get<Label>()->color;
+    };
+    EXPECT_FALSE(underlined("fil_medida"));
+    EXPECT_FALSE(underlined("fil_vehiculo"));
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(1);
+    EXPECT_TRUE(underlined("fil_medida"));
+    EXPECT_FALSE(underlined("fil_vehiculo"));
+    EXPECT_EQ(caption("fil_medida"), Color::white());
+    EXPECT_EQ(caption("fil_vehiculo"), ScreenParts::kNavy);                  // readable on the pale tint
+    EXPECT_EQ(app.engine->find("fil_vehiculo")->get<Image>()->color.a, 128); // the tint stays
+
+    // The run-flat toggle shows its "off" picture before the first tap; the rear-size button its state.
+    EXPECT_TRUE(app.engine->find("filtro_ssr")->get<Image>()->sprite);
+    SceneObject* rearOn = app.engine->find("btn_posterior")->findDescendant("img_activo");
+    ASSERT_NE(rearOn, nullptr);
+    EXPECT_FALSE(rearOn->activeSelf());
+    ASSERT_TRUE(app.driver->tap("btn_posterior"));
+    app.frames(1);
+    EXPECT_TRUE(rearOn->activeSelf());
+    ASSERT_TRUE(app.driver->tap("btn_posterior"));
+    app.frames(1);
+    EXPECT_FALSE(rearOn->activeSelf());
+
+    // At full scroll the last card's size row lies inside the result grid and on the canvas.
+    chooseSize("205", "55", "16");
+    ASSERT_TRUE(app.driver->tap("btn_buscar"));
+    app.frames(8);
+    ASSERT_EQ(cards().size(), 3u);
+    SceneObject& grid = *app.engine->find("Resultados");
+    grid.get<ScrollView>()->setVerticalNormalizedPosition(0);
+    const Rect view = grid.worldRect();
+    const Rect last =
+        app.engine->findWithTag("llantas")->child(2)->findChild("contenido")->child(0)->worldRect();
+    EXPECT_GE(view.y, 0);
+    EXPECT_GE(last.y, view.y);
+    EXPECT_LE(last.y + last.height, view.y + view.height);
+}

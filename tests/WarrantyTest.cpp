@@ -1,8 +1,14 @@
+#include "catalogue/CatalogueDatasets.h"
 #include "catalogue/DropDown_producto_garantia.h"
 #include "catalogue/LoadJSONS.h"
+#include "platform/Dropdown.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
+#include "platform/PointerRouter.h"
+#include "platform/Renderer.h"
+#include "platform/Serializer.h"
 #include "support/TestApp.h"
 #include "tools/DestruirMensajeGarantia.h"
 #include "tools/Garantia.h"
@@ -10,6 +16,8 @@
 #include "tools/TreadWear.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 TEST(TreadWear, RemainingTreadAndWearAgainstTheFloor) {
@@ -52,7 +60,8 @@ constexpr const char* kDatabook = R"({
  "27":[
   {"product_id":"27","mesure":"7.50R16","ic_iv":"121L","ring_protection":"NO","side":"BSW","code":"555","depth_mm":"1.5","price":"200"},
   {"product_id":"27","mesure":"7.50R16","ic_iv":"122L","ring_protection":"NO","side":"BSW","code":"555","depth_mm":"2.4","price":"200"},
-  {"product_id":"27","mesure":"8.25R16","ic_iv":"128L","ring_protection":"NO","side":"BSW","code":"556","depth_mm":"n/d","price":"200"}]
+  {"product_id":"27","mesure":"8.25R16","ic_iv":"128L","ring_protection":"NO","side":"BSW","code":"556","depth_mm":"n/d","price":"200"},
+  {"product_id":"27","mesure":"9.00R20","ic_iv":"140K","ring_protection":"NO","side":"BSW","code":"557","depth_mm":"abc","price":"200"}]
 })";
 constexpr const char* kProducts = R"([
  {"id":21,"brand_id":1,"design":"Ciudad Eco"},
@@ -155,19 +164,27 @@ TEST_F(WarrantyPanel, ArticleSearchDropsOneLeadingZeroOutsideMexico) {
     }
 }
 
+// An article without a record, or whose stored depth is not a number, is no match: the search
+// says so and clears what it showed, as the computation says it.
 TEST_F(WarrantyPanel, ArticleSearchWarnsAndClearsWhenNothingMatches) {
     open("peru");
     driver().tap("btn_buscar_articulo");
     EXPECT_EQ(driver().popups(), std::vector<std::string>{"Es necesario ingresar el número del artículo."});
-    clearPopups();
-    driver().type("InputField_profundidad_actual", "5");
-    driver().type("InputField_article_name", "999");
-    driver().tap("btn_buscar_articulo");
-    EXPECT_EQ(driver().popups(), std::vector<std::string>{"El número del artículo ingresado es incorrecto."});
-    EXPECT_EQ(text("txt_resultado_busqueda"), "");
-    EXPECT_EQ(text("txt_profundidad_original"), "");
-    EXPECT_EQ(text("InputField_profundidad_actual"), "");
-    EXPECT_EQ(text("InputField_article_name"), "999");
+    for (const char* article : {"999", "556", "557"}) { // 556 and 557 store "n/d" and "abc"
+        clearPopups();
+        driver().type("InputField_profundidad_actual", "5");
+        driver().type("InputField_article_name", article);
+        driver().tap("btn_buscar_articulo");
+        EXPECT_EQ(driver().popups(),
+                  std::vector<std::string>{"El número del artículo ingresado es incorrecto."})
+            << article;
+        EXPECT_EQ(text("txt_resultado_busqueda"), "") << article;
+        EXPECT_EQ(text("txt_profundidad_original"), "") << article;
+        EXPECT_EQ(text("InputField_profundidad_actual"), "") << article;
+        EXPECT_EQ(text("InputField_article_name"), article);
+        EXPECT_EQ(computeByArticle(article, "5"), "El número del artículo ingresado es incorrecto.")
+            << article;
+    }
 }
 
 TEST_F(WarrantyPanel, ComputationByArticleShowsTheResultOrTheWarning) {
@@ -259,6 +276,10 @@ TEST_F(WarrantyPanel, MeasureWithoutADepthAsksForAMeasure) {
     driver().tap("btn_calcular_garantia");
     EXPECT_EQ(driver().popups(),
               std::vector<std::string>{"Es necesario seleccionar una medida del neumático."});
+    // The lookup of a code whose depth is not a number shows no depth either.
+    ASSERT_TRUE(
+        driver().choose("DropDown_codigo_garantia", driver().options("DropDown_codigo_garantia").at(1)));
+    EXPECT_EQ(text("txt_profundidad_original"), "Prof. labrado original: mm");
 }
 
 TEST_F(WarrantyPanel, MexicoShowsTheThirdBrandAndItsOverlay) {
@@ -303,3 +324,64 @@ TEST_F(WarrantyPanel, PanelSwitchShowsOnePanel) {
     EXPECT_FALSE(shown("diametro_o"));
 }
 } // namespace
+
+// On a catalogue ten times the sample's, the warranty's product list is longer than the canvas:
+// the seller opens it with a finger, drags it, and picks its last product.
+TEST(WarrantyOnTheLargeCatalogue, TheLastProductOfTheListIsPickedThroughTheOpenList) {
+    TestApp app;
+    const std::filesystem::path datasets = std::filesystem::path(RODAVIA_SERVER_ROOT_10X) / "datasets";
+    ASSERT_TRUE(Serializer::write(app.file("/userLogin.gd"), true));
+    ASSERT_TRUE(
+        Serializer::write(app.file("/userDatos.gd"), std::string("peru;Ana Quispe;1;ana@example.org")));
+    for (const auto& dataset : catalogueDatasets()) {
+        const auto text = Files::readText((datasets / (std::string(dataset.name) + ".json")).string());
+        ASSERT_TRUE(text && Files::writeText(app.file(dataset.file()), *text)) << dataset.name;
+    }
+    ASSERT_TRUE(
+        Files::writeText(app.file("/archivosJSON.json"),
+                         R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})"));
+    app.start();
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
+    ASSERT_TRUE(app.driver->tap("btn_toolbox"));
+    ASSERT_TRUE(app.driver->untilScreen("ToolBox", 30));
+    ASSERT_TRUE(app.driver->tap("fil_medida"));
+    app.frames(2);
+    PointerRouter router(*app.engine);
+    auto press = [&](Vec2 from, Vec2 to) {
+        router.pointerDown(from);
+        for (int step = 1; step <= 4; ++step)
+            router.pointerMove({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+        router.pointerUp(to);
+        app.frames(1);
+    };
+    SceneObject* brand = app.engine->find("Garantia")->findDescendant("btn_veltrano");
+    ASSERT_NE(brand, nullptr);
+    press(brand->worldRect().centre(), brand->worldRect().centre());
+    SceneObject& list = *app.engine->find("DropDown_producto_garantia");
+    auto& dropdown = *list.get<Dropdown>();
+    const int count = static_cast<int>(dropdown.options().size());
+    ASSERT_GT(count, 30);
+    auto shown = [&](int i) { return Renderer::optionRect(list, dropdown, i); };
+    press(list.worldRect().centre(), list.worldRect().centre());
+    ASSERT_TRUE(dropdown.expanded);
+    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    for (int i = 0; i < count; ++i)
+        if (!shown(i).empty()) {
+            EXPECT_GE(shown(i).height, list.worldRect().height - 0.01f) << i;
+            EXPECT_EQ(shown(i).intersect(canvas).height, shown(i).height) << i;
+        }
+    for (int n = 0; n < 40 && shown(count - 1).empty(); ++n) {
+        int lowest = 0;
+        for (int i = 0; i < count; ++i)
+            if (!shown(i).empty()) lowest = i;
+        // A drag from the lowest row shown upwards, as a finger scrolls a list.
+        press(shown(lowest).centre(), {shown(lowest).centre().x, shown(lowest).centre().y + 300});
+    }
+    ASSERT_FALSE(shown(count - 1).empty());
+    const std::string last = dropdown.options().back();
+    press(shown(count - 1).centre(), shown(count - 1).centre());
+    EXPECT_FALSE(dropdown.expanded);
+    EXPECT_EQ(app.driver->text("DropDown_producto_garantia"), last);
+    EXPECT_EQ(DropDown_producto_garantia::_instance->selecproducto, last);
+    EXPECT_GT(app.driver->options("DropDown_medida_garantia").size(), 1u);
+}

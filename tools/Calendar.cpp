@@ -117,6 +117,15 @@ void Calendar::BtnDayViewEvents(Button& button) {
     setFirstChildText(btn_show, std::to_string(*d) + "/" +
                                     std::to_string(static_cast<unsigned>(date.month())) + "/" +
                                     std::to_string(static_cast<int>(date.year())));
+    closeThroughWarranty();
+}
+
+void Calendar::closeWithoutChoice() {
+    closeThroughWarranty();
+}
+
+// The warranty panel's toggle of this pop-up, which hides it while it is shown.
+void Calendar::closeThroughWarranty() {
     Garantia* warranty = Garantia::_instance.get();
     if (warranty == nullptr) return;
     if (calendar && calendar->name == "CalendarDOT")

@@ -16,7 +16,7 @@
 // A month calendar pop-up: the shown month's name between the previous and next month's names,
 // the year, and a grid of day cells starting on Sunday, led by the last days of the previous
 // month. Picking a day writes it as d/m/yyyy onto the button that opened the pop-up and closes
-// the pop-up through the warranty panel.
+// the pop-up through the warranty panel; a tap beside the calendar closes it without a choice.
 class Calendar : public Component {
 public:
     using Date = std::chrono::year_month_day;
@@ -52,10 +52,13 @@ public:
     void BtnChangeMonth(bool prev);
     void BtnDayViewEvents(Button& button);
     void SendClickEvents(Click click, ButtonEventData& record);
+    // A tap beside the calendar: the pop-up closes and the opener keeps its text.
+    void closeWithoutChoice();
 
     // The local date of the device.
     static Date localToday();
 
 private:
+    void closeThroughWarranty();
     SceneObject& appendCell(const Template& cell, std::string name);
 };

@@ -12,11 +12,13 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "tools/Calendar.h"
 #include "tools/MensajeGarantia.h"
 #include "tools/TreadRecords.h"
 #include "tools/TreadWear.h"
 #include "tools/UnitColor.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -70,6 +72,24 @@ std::optional<std::string> chosenMeasure() {
         return std::nullopt;
     return sizes->selecmedidaauto;
 }
+// The rectangle around the shown children of an object.
+std::optional<Rect> shownChildren(const SceneObject& group) {
+    std::optional<Rect> extent;
+    for (const auto& child : group.children()) {
+        if (!child->alive() || !child->activeSelf()) continue;
+        const Rect r = child->worldRect();
+        if (!extent) {
+            extent = r;
+            continue;
+        }
+        const float left = std::min(extent->x, r.x), bottom = std::min(extent->y, r.y);
+        const float right = std::max(extent->x + extent->width, r.x + r.width);
+        const float top = std::max(extent->y + extent->height, r.y + r.height);
+        extent = Rect{left, bottom, right - left, top - bottom};
+    }
+    return extent;
+}
+
 std::string chosenProductId() {
     const auto* product = DropDown_producto_garantia::_instance.get();
     return product ? product->selecproducto_id : "";
@@ -202,7 +222,7 @@ void Garantia::buscarArticulo() {
     const std::string design =
         store() ? TreadRecords::design(store()->itemDataProducts.root(), record.product_id) : "";
     showFound(joined({record.mesure, record.ic_iv, record.ring_protection, record.side, design}),
-              record.depth_mm);
+              record.usableDepth());
     if (!record.found()) {
         MensajeAdvertencia::show(kWrongArticle);
         limpiarResultado();
@@ -224,7 +244,7 @@ void Garantia::buscarMedida() {
     const auto* product = DropDown_producto_garantia::_instance.get();
     showFound(joined({code, mesure, record.ic_iv, record.ring_protection, record.side,
                       product ? product->selecproducto : ""}),
-              record.depth_mm);
+              record.usableDepth());
 }
 
 void Garantia::calcularGarantia() {
@@ -270,12 +290,29 @@ void Garantia::calcularGarantia() {
         MensajeGarantia::_instance->activarmensaje(current, original, result.remanente, result.desgaste);
 }
 
+// The calendar of a date pop-up opens clear of the depth group (the depth, the two date buttons
+// and "Calcular"): under it where the panel has room, otherwise above it.
+void Garantia::placeCalendar(const Ref<SceneObject>& popup) {
+    const Calendar* calendar = popup ? popup->getInChildren<Calendar>(true) : nullptr;
+    const auto controls = group_profundidad ? shownChildren(*group_profundidad) : std::nullopt;
+    if (calendar == nullptr || !controls) return;
+    SceneObject& box = calendar->obj();
+    const Rect panel = obj().worldRect();
+    const Rect now = box.worldRect();
+    constexpr float kGap = 10;
+    float top = controls->y - kGap;
+    if (top - now.height < panel.y)
+        top = std::min(panel.y + panel.height, controls->y + controls->height + kGap + now.height);
+    box.position.y += top - (now.y + now.height);
+}
+
 void Garantia::showDOT() {
     if (calendarDOTActive) {
         setShown(calendarDOT, false);
         calendarDOTActive = false;
         return;
     }
+    placeCalendar(calendarDOT);
     setShown(calendarDOT, true);
     calendarDOTActive = true;
     setShown(calendarToday, false);
@@ -288,6 +325,7 @@ void Garantia::showToday() {
         calendarTodayActive = false;
         return;
     }
+    placeCalendar(calendarToday);
     setShown(calendarToday, true);
     calendarTodayActive = true;
     setShown(calendarDOT, false);

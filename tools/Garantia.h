@@ -51,4 +51,5 @@ private:
     // The active object of that name in this panel, else anywhere on the screen.
     SceneObject* findInPanel(std::string_view name) const;
     bool mexico() const;
+    void placeCalendar(const Ref<SceneObject>& popup);
 };

@@ -145,6 +145,13 @@ void ToolBox::compute() {
 void ToolBox::drawSizes() {
     const SizeComparison::TyreSize original{diameter_o, width_o, ring_o};
     const SizeComparison::TyreSize replacement{diameter_r, width_r, ring_r};
+    // The size texts name every calculation's sizes, also when the drawing cannot follow them.
+    const std::string originalText = SizeComparison::sizeText(original);
+    const std::string replacementText = SizeComparison::sizeText(replacement);
+    write(medidas, "<color='#000000'>" + originalText + " vs </color>" + replacementText);
+    write(text_medida_original1, originalText);
+    write(text_medida_reemplazo1, replacementText);
+
     if (!SizeComparison::compare(original, replacement, {}).measurable) return;
     const auto d = SizeComparison::draw(original, replacement);
     for (float v : {d.tyreOriginal, d.rimOriginal, d.widthOriginal, d.tyreReplacement, d.rimReplacement,
@@ -163,10 +170,4 @@ void ToolBox::drawSizes() {
         resize(o, d.rimReplacement, d.rimReplacement);
     resize(objectOf(lineContraLlanta_o), d.widthOriginal, d.tyreOriginal);
     resize(objectOf(lineContraLlanta_r), d.widthReplacement, d.tyreReplacement);
-
-    const std::string originalText = SizeComparison::sizeText(original);
-    const std::string replacementText = SizeComparison::sizeText(replacement);
-    write(medidas, "<color='#000000'>" + originalText + " vs </color>" + replacementText);
-    write(text_medida_original1, originalText);
-    write(text_medida_reemplazo1, replacementText);
 }

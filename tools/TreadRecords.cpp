@@ -1,6 +1,7 @@
 #include "tools/TreadRecords.h"
 
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 
 namespace TreadRecords {
 namespace {
@@ -15,6 +16,10 @@ Record read(JsonValue record) {
             textOf(record, "code")};
 }
 } // namespace
+
+bool Record::found() const {
+    return Numbers::parseFloat(depth_mm).has_value();
+}
 
 Record byCode(JsonValue databook, const std::string& code) {
     Record last;

@@ -9,7 +9,10 @@
 namespace TreadRecords {
 struct Record {
     std::string depth_mm, mesure, ic_iv, ring_protection, side, product_id, code;
-    bool found() const { return !depth_mm.empty(); }
+    // A record whose depth is not a number gives no depth to compute with: it counts as no match.
+    bool found() const;
+    // The depth when it is usable, else the empty text.
+    std::string usableDepth() const { return found() ? depth_mm : std::string(); }
 };
 
 // Every product's records in document order, matching "code".

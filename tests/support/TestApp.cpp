@@ -20,6 +20,11 @@ TestApp::TestApp() {
     setenv("RODAVIA_ANALYTICS", (folder + "/analytics.jsonl").c_str(), 1);
     setenv("RODAVIA_SHARE_LOG", (folder + "/shares.jsonl").c_str(), 1);
     setenv("RODAVIA_DATA", (folder + "/data").c_str(), 1);
+    // The data folder holds the content asset archive the package ships, as on a device.
+    std::error_code copied;
+    std::filesystem::create_directories(folder + "/data/AssetBundles", copied);
+    std::filesystem::copy_file(std::string(RODAVIA_PACKAGE_DIR) + "/AssetBundles/contentrodavia.assetpak",
+                               folder + "/data/AssetBundles/contentrodavia.assetpak", copied);
     setenv("RODAVIA_PACKAGE", RODAVIA_PACKAGE_DIR, 1);
     setenv("RODAVIA_NO_OPEN", "1", 1);
     setenv("RODAVIA_SHARED_STORAGE", (folder + "/shared").c_str(), 1);

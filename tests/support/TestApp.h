@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// The whole app, headless on a virtual clock, with a fresh temporary storage folder and its own
-// analytics and share logs. The content server address points at a closed port unless a test
-// sets RODAVIA_SERVER before start(). Process-wide saved state and flags start cleared.
+// The whole app, headless on a virtual clock, with a fresh temporary storage folder, a data folder
+// holding the packaged content asset archive, and its own analytics and share logs. The content server
+// address points at a closed port unless a test sets RODAVIA_SERVER before start(). Process-wide saved state
+// and flags start cleared.
 class TestApp {
 public:
     TestApp();

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+
+// Shows the location read-out's text in a label of the current screen (the side menu), so the
+// read-out, which lives across screens, needs no place of its own over the screens' content.
+class LocationLine : public Component {
+public:
+    Ref<Label> label; // set by the screen layout
+
+    void start() override { update(); }
+    void update() override;
+};
