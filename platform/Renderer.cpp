@@ -67,6 +67,16 @@ int controlFontSize(const Rect& r) {
     return std::clamp(static_cast<int>(std::lround(r.height * 0.42f)), 14, 36);
 }
 
+// There is no 3D rendering: an object turned about its vertical (y) or horizontal (x) axis
+// stands for a 3D model and is drawn as a slab seen at that angle, its face shrinking with the
+// cosine of the turn and its depth, a third of the face, showing with the sine.
+constexpr float kModelDepth = 1.0f / 3;
+
+float seenWidth(float degrees) {
+    const float radians = degrees * 3.14159265f / 180;
+    return std::abs(std::cos(radians)) + kModelDepth * std::abs(std::sin(radians));
+}
+
 Rect inset(const Rect& r, float dx, float dy) {
     return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx), std::max(0.0f, r.height - 2 * dy)};
 }
@@ -156,6 +166,7 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
     quad.pivotY = (kCanvasHeight - pivot.y) * scaleY_;
     quad.degrees = o.rotation.z;
     if (!image.sprite) {
+        foreshorten(quad, o);
         const float radius = std::min(kCornerRadius, std::min(rect.width, rect.height) / 2);
         canvas_.fillShape(quad, canvasShape(image.shape), color, radius * scaleX_);
         return;
@@ -170,7 +181,24 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
         quad.width = w;
         quad.height = h;
     }
+    foreshorten(quad, o);
     canvas_.drawSprite(quad, sprite, color);
+}
+
+// Pictures of an object turned about x or y, or inside one, narrow towards that object's pivot.
+void Renderer::foreshorten(PixelQuad& quad, const SceneObject& o) const {
+    for (const SceneObject* at = &o; at != nullptr; at = at->parent()) {
+        if (at->rotation.x == 0 && at->rotation.y == 0) continue;
+        const Vec2 pivot = at->worldPivot();
+        const float px = pivot.x * scaleX_, py = (kCanvasHeight - pivot.y) * scaleY_;
+        const float sx = seenWidth(at->rotation.y), sy = seenWidth(at->rotation.x);
+        quad.x = px + (quad.x - px) * sx;
+        quad.y = py + (quad.y - py) * sy;
+        quad.pivotX = px + (quad.pivotX - px) * sx;
+        quad.pivotY = py + (quad.pivotY - py) * sy;
+        quad.width *= sx;
+        quad.height *= sy;
+    }
 }
 
 void Renderer::drawLabel(const SceneObject& o, const Label& label) {

@@ -43,13 +43,7 @@ Detalle* Detalle::open(const Template& panel, const ProductHandOver& product) {
 
 void Detalle::handOver(SceneObject& panel, const ProductHandOver& product) {
     Detalle* detail = panel.get<Detalle>();
-    if (detail == nullptr) return;
-    detail->product_id = product.product_id;
-    detail->product_marca = product.product_marca;
-    detail->product_frase = product.product_frase;
-    detail->product_nombre = product.product_nombre;
-    detail->product_foto = product.product_foto;
-    detail->product_mesure = product.product_mesure;
+    if (detail != nullptr) writeHandOver(*detail, product);
 }
 
 void Detalle::start() {

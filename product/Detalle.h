@@ -61,9 +61,7 @@ public:
     Ref<Label> respuesta;
     float sizecontenido_fluid = 0;
 
-    // Skipped while unset: the technical-sheet document's hand-over fields, and the
-    // augmented-reality holder's close on the camera screen.
-    static inline std::function<void(SceneObject& document, const Detalle& panel)> handOverToDocument;
+    // The augmented-reality holder's close on the camera screen; skipped while unset.
     static inline std::function<void()> desactivarbool;
 
     // Clones `panel` under the current screen's holder tagged "detalle", writes the hand-over

@@ -111,6 +111,20 @@ void disableChildren(SceneObject& holder) {
         child->setActive(false);
 }
 
+void handOverToSheet(const Template& document, const SheetHandOver& sheet) {
+    SceneObject* holder = engine().findWithTag("PDF");
+    if (!document || holder == nullptr) {
+        Log::info("no technical-sheet document on this screen");
+        return;
+    }
+    SceneObject& made = engine().clone(document, *holder);
+    made.position = {0, 0, 0};
+    made.rotation = {0, 0, 0};
+    if (handOverToDocument) handOverToDocument(made, sheet);
+    Log::info("product_mesure: " + sheet.product.product_mesure);
+    if (SceneObject* panels = engine().findWithTag("detalle")) disableChildren(*panels);
+}
+
 float depthOfRows(const SceneObject& holder) {
     float depth = 0;
     for (const auto& row : holder.children())

@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Template.h"
 #include "platform/Texture.h"
+#include "product/ProductHandOver.h"
 
 #include <functional>
 #include <initializer_list>
@@ -42,6 +43,15 @@ SceneObject* tagged(SceneObject* panel, std::string_view tag);
 // Destroys, or hides, every child of a holder.
 void destroyChildren(SceneObject& holder);
 void disableChildren(SceneObject& holder);
+// Writes the hand-over fields into a freshly cloned technical-sheet document; set by the layer
+// that knows the document. The hand-off below skips it while it is unset.
+inline std::function<void(SceneObject& document, const SheetHandOver& sheet)> handOverToDocument;
+// The technical-sheet hand-off of a detail panel: clones `document` under the holder tagged
+// "PDF" at its origin, writes the hand-over fields into it in the same step, logs the size and
+// hides every panel under the holder tagged "detalle" until the document closes. Nothing happens
+// while the template is unset or the screen has no such holder.
+void handOverToSheet(const Template& document, const SheetHandOver& sheet);
+
 // How far under the holder's top edge its lowest row reaches (rows hang from that edge).
 float depthOfRows(const SceneObject& holder);
 // The fixed UTQG tables that stand for products "33" and "16" outside Mexico; returns the y

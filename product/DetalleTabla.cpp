@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "product/Detalle.h"
+#include "product/DetalleSections.h"
 #include "product/Item_resultado.h"
 #include "product/SizeResultRows.h"
 #include "quotation/Carrito.h"
@@ -148,15 +149,7 @@ void Detalle::agregarcarrito(SceneObject& row) {
 
 void Detalle::fgenerarfichatecnica() {
     if (product_mesure.empty()) return;
-    SceneObject* holder = engine().findWithTag("PDF");
-    if (!PDF || holder == nullptr) {
-        Log::info("no technical-sheet document on this screen");
-        return;
-    }
-    SceneObject& document = engine().clone(PDF, *holder);
-    document.position = {0, 0, 0};
-    document.rotation = {0, 0, 0};
-    if (handOverToDocument) handOverToDocument(document, *this);
-    Log::info("product_mesure: " + product_mesure);
-    if (SceneObject* panels = engine().findWithTag("detalle")) DisabledChildren(*panels);
+    DetalleSections::handOverToSheet(
+        PDF, {{product_id, product_marca, product_frase, product_nombre, product_foto, product_mesure},
+              product_codigo});
 }

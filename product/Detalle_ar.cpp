@@ -43,6 +43,8 @@ void Detalle_ar::start() {
     _instance = this;
     attachToLists();
     Globals::activedetail = true;
+    Log::info("product_marca: " + product_marca);
+    Log::info("product_id: " + product_id);
     if (nombre) nombre->text = product_nombre;
     if (frase) frase->text = product_frase;
     listresultados.clear();
@@ -315,15 +317,9 @@ void Detalle_ar::agregarcarrito(SceneObject& row) {
 
 void Detalle_ar::fgenerarfichatecnica() {
     if (product_mesure.empty()) return;
-    SceneObject* holder = engine().findWithTag("PDF");
-    if (!PDF || holder == nullptr) {
-        Log::info("no technical-sheet document on this screen");
-        return;
-    }
-    SceneObject& document = engine().clone(PDF, *holder);
-    document.position = {0, 0, 0};
-    document.rotation = {0, 0, 0};
-    if (SceneObject* panels = engine().findWithTag("detalle")) DisabledChildren(*panels);
+    handOverToSheet(PDF,
+                    {{product_id, product_marca, product_frase, product_nombre, product_foto, product_mesure},
+                     product_codigo});
 }
 
 // The archive turntable.

@@ -6,6 +6,8 @@
 #include "product/Detalle.h"
 #include "product/Elementos.h"
 
+#include <algorithm>
+
 void Llanta_ar::start() {
     _instance = this;
     // The detail panel's close on the camera screen clears the open flag of the holder there.
@@ -31,10 +33,35 @@ void Llanta_ar::regresar() {
 
 void Llanta_ar::desactivardetalle(const std::string& name) {
     Log::info("desactivardetalle!");
+    SceneObject* panels = engine().findWithTag("detalle");
+    bool panelOpen = false;
+    if (panels != nullptr)
+        for (const auto& child : panels->children())
+            panelOpen = panelOpen || child->alive();
     if (SceneObject* object = engine().find(name)) DestroyChildren(*object);
-    if (SceneObject* holder = engine().findWithTag("detalle")) DestroyChildren(*holder);
-    Elementos::toggleCurrent();
+    if (panels != nullptr) DestroyChildren(*panels);
+    // Only an open panel has hidden the element group; a close without one must not hide it.
+    if (panelOpen) Elementos::toggleCurrent();
     detalleactivo = false;
+}
+
+void Llanta_ar::moveAside(SceneObject& model) {
+    const bool known = std::any_of(moved_.begin(), moved_.end(),
+                                   [&](const MovedModel& moved) { return moved.model.get() == &model; });
+    if (!known) moved_.push_back({&model, model.position});
+    model.position = {1000, 0, 0};
+}
+
+void Llanta_ar::volveralmodelo() {
+    for (const MovedModel& moved : moved_) {
+        SceneObject* model = moved.model.get();
+        if (model == nullptr) continue;
+        if (SceneObject* target = model->parent())
+            if (SceneObject* icons = target->findChild("ICONOS_" + model->name)) DestroyChildren(*icons);
+        model->position = moved.place;
+    }
+    moved_.clear();
+    desactivarboton();
 }
 
 void Llanta_ar::activarboton() {

@@ -27,7 +27,7 @@ public:
     std::vector<TrackedMaterial> materiales; // the icon slots' materials, by slot number
     std::vector<Ref<SceneObject>> iconos;    // the icon slot objects, parallel to materiales
     Template content_iconos;                 // shown under the touched model's icon holder
-    Ref<SceneObject> btn;                    // shown once a product is touched
+    Ref<SceneObject> btn;                    // shown once a product is touched; returns to the model
     Ref<Label> resultado;                    // the screen's status text
 
     bool detalleactivo = false; // a detail panel opened from this screen is open
@@ -41,6 +41,8 @@ public:
     bool canOpenDetail() const { return !detalleactivo && !opening_; }
 
     void regresar();
+    // Empties the object named `name` and the panel holder, and shows the screen's element group
+    // again when a panel was open.
     void desactivardetalle(const std::string& name);
     void desactivarbool() { detalleactivo = false; }
     void activarboton();
@@ -49,6 +51,18 @@ public:
     static void EnabledChildren(SceneObject& object);
     static void DestroyChildren(SceneObject& object);
 
+    // A product touch moves its model aside to show the icon content in its place; the model's
+    // own place is remembered the first time.
+    void moveAside(SceneObject& model);
+    // Back from the icon content to the tracked model: every model moved aside loses its icon
+    // content and returns to its place, and `btn` is hidden.
+    void volveralmodelo();
+
 private:
+    struct MovedModel {
+        Ref<SceneObject> model;
+        Vec3 place;
+    };
     bool opening_ = false;
+    std::vector<MovedModel> moved_;
 };

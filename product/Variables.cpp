@@ -68,9 +68,12 @@ Routine Variables::datos(std::string id, std::string name) {
 
     co_await nextFrame();
     if (!holder) co_return;
-    if (SceneObject* icons = engine().find("ICONOS_" + name); icons != nullptr && holder->content_iconos)
+    // Each icon holder shows one icon content, also after a second touch.
+    if (SceneObject* icons = engine().find("ICONOS_" + name); icons != nullptr && holder->content_iconos) {
+        Llanta_ar::DestroyChildren(*icons);
         engine().clone(holder->content_iconos, *icons);
-    if (SceneObject* model = engine().find(name)) model->position = {1000, 0, 0};
+    }
+    if (SceneObject* model = engine().find(name)) holder->moveAside(*model);
 }
 
 void Variables::loadIcons(const std::string& id) {

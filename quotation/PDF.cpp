@@ -55,9 +55,10 @@ constexpr int kLastRowTop = 49;
 constexpr int kTitleLowest = 51;
 constexpr int kTitleRestart = 1500;
 constexpr int kRowRestart = 1485;
-// A benefits block that would end below the bottom margin goes to a new page, its title here.
+// No list line has its baseline below the bottom margin: a list goes on at the top of a new page,
+// and a benefits block that would end below the margin starts there, its title at that height.
 constexpr int kBottomMargin = 50;
-constexpr int kBenefitsRestart = 1700;
+constexpr int kPageRestart = 1700;
 
 JsonValue productEntries(JsonTree LoadJSONS::*tree, const std::string& productId) {
     const auto& store = LoadJSONS::_instance;
@@ -78,6 +79,21 @@ int measuredHeight(const std::string& text) {
 PdfParagraph list(std::string text, int y) {
     return {std::move(text), 60,  y, PdfFont::Helvetica, kListSize, kListWidth, kListLineHeight,
             PdfAlign::Left,  grey};
+}
+
+// Prints a list from `top` down, line by line; a line whose baseline would fall below the bottom
+// margin goes on at the top of a new page. Returns where the last line ends.
+int printList(PdfWriter& writer, const std::string& text, int top) {
+    int y = top;
+    for (const std::string& line : PdfWriter::wrap(text, PdfFont::Helvetica, kListSize, kListWidth)) {
+        if (y - kListLineHeight < kBottomMargin) {
+            writer.addPage();
+            y = kPageRestart;
+        }
+        writer.addParagraph(list(line, y));
+        y -= static_cast<int>(kListLineHeight);
+    }
+    return y;
 }
 
 PdfTable headerBand(const std::string& name) {
@@ -145,6 +161,12 @@ void PDF::start() {
         engine().destroy(object());
         return;
     }
+    // The file is named after the product: without a name there is no document to write or share.
+    if (fileName(product_nombre).empty()) {
+        Log::error("technical sheet not made, the product has no name");
+        cerrarpdf();
+        return;
+    }
     _instance = this;
     building_ = true;
     startRoutine(cargardatos());
@@ -210,23 +232,22 @@ Routine PDF::CreatePDF() {
     co_await nextFrame();
     const int hc = measuredHeight(characteristics);
     Log::info("hc: " + std::to_string(hc));
-    pdf.addParagraph(list(characteristics, 865));
+    // The benefits follow the list, also when it went on onto a further page.
+    int yb = printList(pdf, characteristics, 865) - 20;
 
     const std::string benefits = listText(productEntries(&LoadJSONS::itemDataBenefits, product_id));
     if (cara_bene) cara_bene->text = benefits;
     co_await nextFrame();
     const int hb = measuredHeight(benefits);
     Log::info("hb: " + std::to_string(hb));
-    int yb = 845 - hc;
     if (yb - 15 - hb < kBottomMargin) {
         pdf.addPage();
-        yb = kBenefitsRestart;
+        yb = kPageRestart;
     }
     pdf.addText("Beneficios:", 56, static_cast<float>(yb), PdfFont::HelveticaBold, 32, grey);
     co_await addArtwork(pdf, brandArtwork("bg_separador_", brandname), 23, yb - 15);
-    pdf.addParagraph(list(benefits, yb - 15));
-
-    int y = yb - hb - 201;
+    // The size table starts 186 below the benefits' end (yb - hb - 201 for a list on one page).
+    int y = printList(pdf, benefits, yb - 15) - 186;
     Log::info("posy: " + std::to_string(y));
     // The column titles stay on this page only when the first row fits under them.
     const bool titleFits = y >= kTitleLowest && (listproducts.empty() || y - kRowHeight > kLastRowTop);

@@ -31,6 +31,9 @@ namespace {
 // total.
 constexpr int kColumnX[5] = {215, 545, 705, 879, 1045};
 constexpr int kColumnWidth[5] = {325, 155, 169, 161, 174};
+// The column titles above the lines: all Bold 20, the first a little wider than its column.
+constexpr int kTitleX[5] = {205, 545, 705, 879, 1045};
+constexpr int kTitleWidth[5] = {335, 155, 169, 161, 174};
 
 constexpr int kRestartY = 1640;   // where drawing goes on after a page break
 constexpr int kBottomMargin = 30; // no block ends below this
@@ -86,6 +89,13 @@ void drawLine(PdfWriter& writer, const LineTexts& texts, int y, float lineHeight
         paragraph(writer, texts[column], kColumnX[column], y, PdfFont::HelveticaBold, title ? 20.0f : 14.0f,
                   kColumnWidth[column], title ? lineHeight : otherHeight, PdfAlign::Center);
     }
+}
+
+void drawColumnTitles(PdfWriter& writer, int y) {
+    const LineTexts titles{"Detalle del Producto", "Cantidad", "V. Unitario", "Descuento", "V. Total"};
+    for (size_t column = 0; column < titles.size(); ++column)
+        paragraph(writer, titles[column], kTitleX[column], y, PdfFont::HelveticaBold, 20, kTitleWidth[column],
+                  30, PdfAlign::Center);
 }
 
 PdfTable band(std::vector<PdfColumn> columns, float size, PdfColor background, float padding) {
@@ -224,8 +234,7 @@ Routine QuotationDocument::CreatePDF() {
 
     // Column titles.
     co_await writer->addPicture(artworkAddress("bg_itemllantatitulo.jpg"), 30, 1255);
-    drawLine(*writer, {"Detalle del Producto", "Cantidad", "V. Unitario", "Descuento", "V. Total"}, 1400, 30,
-             30);
+    drawColumnTitles(*writer, 1400);
 
     // One line per tyre row.
     int p = 1515;

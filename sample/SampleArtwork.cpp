@@ -137,6 +137,12 @@ Canvas turntableFrame(int size, const Brand& brand, int frame) {
     return canvas;
 }
 
+Canvas modelPicture(int size, const Brand& brand) {
+    Canvas canvas(size, size, transparent);
+    drawTyre(canvas, size / 2.0, size / 2.0, size * 0.48, brand, 0);
+    return canvas;
+}
+
 Canvas iconPicture(int width, int height, const Brand& brand, std::string_view label, Rgba ground) {
     Canvas canvas(width, height, ground);
     const double radius = std::min(width, height) * 0.36;

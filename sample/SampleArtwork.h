@@ -30,6 +30,8 @@ inline constexpr Rgba transparent{255, 255, 255, 0};
 Canvas productPicture(int width, int height, const Brand& brand, std::string_view design);
 // One turntable frame: the tyre turned by 12 degrees per frame (frames 1 to 30).
 Canvas turntableFrame(int size, const Brand& brand, int frame);
+// The picture a packaged 3D tyre model is drawn as: the tyre alone on a transparent ground.
+Canvas modelPicture(int size, const Brand& brand);
 // A brand icon: a brand-coloured disc with the label's initials and the label below.
 Canvas iconPicture(int width, int height, const Brand& brand, std::string_view label, Rgba ground);
 // A technology picture: a dark panel with a tread motif and the label.

@@ -265,6 +265,9 @@ void writeProductPictures(const std::vector<std::string>& names,
             writer.toServerAndMaybePackage(size.folder + name, encodeFor(name, picture),
                                            product->brand == packagedBrand);
         }
+        // Every product's 3D model ships with the app, drawn as its picture.
+        writer.toPackage("llantas3D/" + withoutExtension(name) + ".png",
+                         encodePng(modelPicture(400, brandById(product->brand))));
     }
 }
 
@@ -359,7 +362,7 @@ void writeDocumentArtwork(ContentWriter& writer) {
         put("logo_" + word + ".jpg", labelledBand(383, 80, brand.colour, upper(brand.name), brand.text));
         put("bg_separador_carac_" + word + ".jpg", labelledBand(1194, 4, brand.colour, "", black));
         put("bg_separador_" + word + ".jpg", labelledBand(1194, 4, brand.colour, "", black));
-        put("bg_caracteristicas_" + word + ".jpg", labelledBand(1194, 50, brand.colour, "", black));
+        put("bg_caracteristicas_" + word + ".jpg", labelledBand(1194, 70, brand.colour, "", black));
     }
     // The nine additional services of the quotation, by the service picture names of its layout.
     static const std::pair<const char*, const char*> services[] = {

@@ -9,6 +9,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/ScrollView.h"
 #include "product/Detalle.h"
+#include "product/DetalleSections.h"
 #include "product/Item_UTQG.h"
 #include "product/Item_beneficio.h"
 #include "product/Item_caracteristica.h"
@@ -143,40 +144,12 @@ void technicalSheetBlock(SceneObject& content, Detalle& panel) {
     sheet.tag = "btn_generarfichatecnica";
 }
 
-// The technical-sheet document's preview: the product's name, phrase and brand logo over the
-// screen while the document is built, and the hidden text its lists are measured in.
-Template technicalSheet() {
-    return {"pdf_ficha_tecnica", [](SceneObject& root) {
-                root.size = {620, 400};
-                root.add<Image>().color = Color::white();
-                auto& sheet = root.add<PDF>();
-                SceneObject& logo = place(root, "logo", {0, 110}, {200, 120});
-                auto& logoImage = logo.add<Image>();
-                logoImage.preserveAspect = true;
-                sheet.logo = &logoImage;
-                Label& name = text(root, "nombre", "", {0, 10}, {560, 50}, 32);
-                name.bold = true;
-                sheet.nombre = &name;
-                sheet.frase = &text(root, "frase", "", {0, -45}, {560, 40}, 22);
-                text(root, "txt_generando", "Generando ficha técnica...", {0, -130}, {560, 36}, 20, kNavy);
-                Label& measure =
-                    text(root, "cara_bene", "", {0, 0}, {560, 0}, 12, Color::black(), Label::Align::Left);
-                measure.obj().setActive(false);
-                sheet.cara_bene = &measure;
-            }};
-}
-
-// The detail panel hands its product and the article codes of its chosen size to the document.
-void handOverToSheet(SceneObject& document, const Detalle& panel) {
+// A detail panel hands its product and the article codes of its chosen size to the document.
+void handOverToSheet(SceneObject& document, const SheetHandOver& handed) {
     PDF* sheet = document.get<PDF>();
     if (sheet == nullptr) return;
-    sheet->product_id = panel.product_id;
-    sheet->product_marca = panel.product_marca;
-    sheet->product_nombre = panel.product_nombre;
-    sheet->product_frase = panel.product_frase;
-    sheet->product_foto = panel.product_foto;
-    sheet->product_codigo = panel.product_codigo;
-    sheet->product_mesure = panel.product_mesure;
+    writeHandOver(*sheet, handed.product);
+    sheet->product_codigo = handed.product_codigo;
 }
 
 void titleBar(SceneObject& root, Detalle& panel) {
@@ -215,7 +188,6 @@ Template panel() {
                 root.add<Image>().color = Color::white();
                 auto& panel = root.add<Detalle>();
                 panel.PDF = technicalSheet();
-                Detalle::handOverToDocument = &handOverToSheet;
                 panel.img_rotate2D = DetalleTemplates::turntable();
                 panel.itemUTQG = utqgCell();
                 panel.itemIcono = iconCell();
@@ -246,6 +218,30 @@ Template panel() {
                 Label& status = text(root, "txt_respuesta", "", {150, -488}, {300, 18}, 12,
                                      {130, 136, 148, 255}, Label::Align::Right);
                 panel.respuesta = &status;
+            }};
+}
+
+// The technical-sheet document's preview: the product's name, phrase and brand logo over the
+// screen while the document is built, and the hidden text its lists are measured in.
+Template technicalSheet() {
+    DetalleSections::handOverToDocument = &handOverToSheet;
+    return {"pdf_ficha_tecnica", [](SceneObject& root) {
+                root.size = {620, 400};
+                root.add<Image>().color = Color::white();
+                auto& sheet = root.add<PDF>();
+                SceneObject& logo = place(root, "logo", {0, 110}, {200, 120});
+                auto& logoImage = logo.add<Image>();
+                logoImage.preserveAspect = true;
+                sheet.logo = &logoImage;
+                Label& name = text(root, "nombre", "", {0, 10}, {560, 50}, 32);
+                name.bold = true;
+                sheet.nombre = &name;
+                sheet.frase = &text(root, "frase", "", {0, -45}, {560, 40}, 22);
+                text(root, "txt_generando", "Generando ficha técnica...", {0, -130}, {560, 36}, 20, kNavy);
+                Label& measure =
+                    text(root, "cara_bene", "", {0, 0}, {560, 0}, 12, Color::black(), Label::Align::Left);
+                measure.obj().setActive(false);
+                sheet.cara_bene = &measure;
             }};
 }
 

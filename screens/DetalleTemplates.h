@@ -8,6 +8,8 @@ namespace DetalleTemplates {
 // The detail panel: title bar, close control, turntable toggle, the scrolling sections and the
 // technical-sheet block. Openers clone it under the holder tagged "detalle" (Detalle::open).
 Template panel();
+// The technical-sheet document's preview, which both detail panels hand their product to.
+Template technicalSheet();
 // The packaged turntable "llantas2D/img_rotate2D": a 500 x 500 picture viewer.
 Template turntable();
 // A tyre model for the 3D viewers. There is no 3D renderer here: the model is drawn as the

@@ -143,6 +143,7 @@ void body(SceneObject& root, Panel& panel, std::function<void()> search, std::fu
 Template panelAr() {
     return {"detalle_ar", [](SceneObject& root) {
                 auto& panel = root.add<Detalle_ar>();
+                panel.PDF = DetalleTemplates::technicalSheet();
                 body(root, panel, bind(panel, &Detalle_ar::seleccionar),
                      bind(panel, &Detalle_ar::fgenerarfichatecnica), true);
                 SceneObject& logo = place(root, "logo", {-240, 440}, {130, 80});

@@ -12,6 +12,7 @@
 #include "product/CaracteristicasRA.h"
 #include "product/Elementos.h"
 #include "product/Llanta_ar.h"
+#include "product/Rotate_auto.h"
 #include "product/Variables.h"
 #include "screens/DetalleTemplates.h"
 #include "screens/ScreenHeader.h"
@@ -20,6 +21,7 @@
 #include "selector/ContentPictures.h"
 
 #include <memory>
+#include <tuple>
 
 using namespace ScreenParts;
 
@@ -28,12 +30,12 @@ namespace {
 struct PrintedTarget {
     const char* productId;
     const char* caption;
-    const char* picture; // the product picture the model is drawn as
+    const char* model; // the packaged 3D model, drawn as its picture
 };
 constexpr PrintedTarget kTargets[] = {
-    {"27", "Carga VN", "carga_vn.jpg"},
-    {"16", "Cumbre HT", "cumbre_ht.jpg"},
-    {"30", "Aurora Touring", "aurora_touring.jpg"},
+    {"27", "Carga VN", "llantas3D/carga_vn"},
+    {"16", "Cumbre HT", "llantas3D/cumbre_ht"},
+    {"30", "Aurora Touring", "llantas3D/aurora_touring"},
 };
 constexpr int kIconSlots = 6;
 
@@ -58,17 +60,26 @@ Sprite picture(std::optional<Texture> texture) {
     return texture ? std::make_shared<const Texture>(std::move(*texture)) : nullptr;
 }
 
-// What the touched model's icon holder shows once the icons are loaded.
+// What the touched model's icon holder shows once the icons are loaded. Its close empties the
+// holder it sits in and brings the model back.
 Template iconsContent() {
     return {"contenido_iconos", [](SceneObject& root) {
                 root.size = {300, 368};
                 box(root, "fondo_iconos", {0, 0}, {300, 368}, kGrey).get<Image>()->raycastTarget = false;
                 text(root, "txt_iconos", "Íconos del producto", {0, 0}, {280, 60}, 24, kNavy);
+                Ref<SceneObject> content(&root);
+                button(root, "btn_cerrar_iconos", "X", {124, 158}, {48, 48}, kRed, [content] {
+                    Llanta_ar* holder = Llanta_ar::_instance.get();
+                    const SceneObject* shown = content.get();
+                    if (holder == nullptr || shown == nullptr || shown->parent() == nullptr) return;
+                    holder->desactivardetalle(shown->parent()->name);
+                    holder->volveralmodelo();
+                });
             }};
 }
 
-// One printed target: the model (product target) with its colour band, its icon holder, the
-// characteristics target and the six colour swatches.
+// One printed target: the model (product target, turned by a drag) with its colour band, its
+// icon holder, the characteristics target and the six colour swatches in their group "colores".
 SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
                        const std::array<Sprite, 6>& colours) {
     SceneObject& target = place(parent, std::string("Objetivo_") + printed.productId, {0, 90}, {600, 460});
@@ -76,8 +87,9 @@ SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
 
     place(target, "ICONOS_" + model, {0, 40}, {300, 368});
     SceneObject& tyre = box(target, model, {0, 40}, {300, 368}, Color::white());
-    tyre.get<Image>()->sprite = picture(ContentPictures::load(printed.picture, printed.picture));
+    tyre.get<Image>()->sprite = picture(ContentPictures::packaged(printed.model));
     tyre.get<Image>()->preserveAspect = true;
+    tyre.add<Rotate_auto>();
     auto& product = tyre.add<Boton3D>();
     product.id = printed.productId;
     product.nombre = model;
@@ -90,9 +102,11 @@ SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
     characteristics.add<CaracteristicasRA>();
     text(characteristics, "txt_caracteristicas", "Características", {0, 0}, {250, 40}, 22, Color::white());
 
+    SceneObject& swatches = place(target, "colores", {140, -205}, {240, 34});
     for (int k = 0; k < 6; ++k) {
-        SceneObject& swatch = box(target, "color_" + std::string(printed.productId) + "_" + std::to_string(k),
-                                  {40.0f + 40 * k, -205}, {34, 34}, Color::white());
+        SceneObject& swatch =
+            box(swatches, "color_" + std::string(printed.productId) + "_" + std::to_string(k),
+                {-100.0f + 40 * k, 0}, {34, 34}, Color::white());
         swatch.get<Image>()->sprite = colours[size_t(k)];
         auto& change = swatch.add<Cambio_color>();
         change.numcolor = k;
@@ -148,11 +162,27 @@ void buildImageTargetsScreen(SceneObject& root) {
         holder.iconos.push_back(&slot);
     }
 
-    Button& characteristics =
-        button(elements, "btn_caracteristicas", "Ver características", {0, -370}, {360, 60}, kRed,
-               bind(fromButton, &CaracteristicasRA::verCaracteristicas));
-    characteristics.obj().setActive(false);
-    holder.btn = &characteristics.obj();
+    // The swatches of the target in view can be put away and shown again.
+    Ref<ImageTracker> inView(&tracker);
+    const auto onSwatches = [inView](void (*act)(SceneObject&)) {
+        return [inView, act] {
+            SceneObject* target = inView ? inView->tracked() : nullptr;
+            if (SceneObject* swatches = target ? target->findChild("colores") : nullptr) act(*swatches);
+        };
+    };
+    for (auto [name, caption, at, act] :
+         {std::tuple{"btn_ocultar_colores", "Ocultar colores", 70.0f, &Llanta_ar::DisabledChildren},
+          std::tuple{"btn_mostrar_colores", "Mostrar colores", 230.0f, &Llanta_ar::EnabledChildren}}) {
+        Button& swatchButton = button(elements, name, caption, {at, -165}, {150, 40}, kNavy, onSwatches(act));
+        swatchButton.obj().findChild("Text")->get<Label>()->fontSize = 18;
+    }
+
+    button(elements, "btn_caracteristicas", "Ver características", {-150, -370}, {280, 60}, kRed,
+           bind(fromButton, &CaracteristicasRA::verCaracteristicas));
+    Button& back2model = button(elements, "btn_volver_modelo", "Volver al modelo", {150, -370}, {280, 60},
+                                kNavy, bind(holder, &Llanta_ar::volveralmodelo));
+    back2model.obj().setActive(false);
+    holder.btn = &back2model.obj();
 
     place(content, "Elementos", {0, 0}, {0, 0}).add<Elementos>().elementos = {&elements};
     fill(content, "Detalle").tag = "detalle";

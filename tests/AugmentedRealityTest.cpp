@@ -233,6 +233,50 @@ TEST_F(AugmentedReality, HolderCloseEmptiesTheHoldersAndShowsTheElements) {
     EXPECT_NE(app.engine->find("ElementosRA"), nullptr);
 }
 
+TEST_F(AugmentedReality, TheSellerGetsBackFromTheIconsToTheModel) {
+    SceneObject& model = *app.engine->find("llanta_27");
+    const Vec3 place = model.position;
+    SceneObject& icons = *app.engine->find("ICONOS_llanta_27");
+    SceneObject& elements = *app.engine->find("ElementosRA");
+    EXPECT_EQ(app.engine->find("btn_volver_modelo"), nullptr); // shown once a product is touched
+
+    // A second touch before the model has moved aside still leaves one icon content.
+    ASSERT_TRUE(app.driver->tap("llanta_27"));
+    touch("llanta_27");
+    EXPECT_EQ(icons.childCount(), 1);
+    EXPECT_FLOAT_EQ(model.position.x, 1000);
+    ASSERT_TRUE(app.driver->tap("btn_volver_modelo"));
+    app.frames(1);
+    EXPECT_EQ(icons.childCount(), 0);
+    EXPECT_EQ(model.position, place);
+    EXPECT_EQ(app.engine->find("btn_volver_modelo"), nullptr);
+
+    // The icon content's own close does the same, and leaves the screen's elements shown when no
+    // panel is open.
+    Log::Capture log;
+    touch("llanta_27");
+    ASSERT_TRUE(app.driver->tap("btn_cerrar_iconos"));
+    app.frames(1);
+    EXPECT_TRUE(log.contains("desactivardetalle!"));
+    EXPECT_EQ(icons.childCount(), 0);
+    EXPECT_EQ(model.position, place);
+    EXPECT_TRUE(elements.activeSelf());
+    EXPECT_FALSE(holder().detalleactivo);
+    EXPECT_TRUE(app.driver->tap("llanta_27")); // the model is back where a finger finds it
+}
+
+TEST_F(AugmentedReality, SwatchesOfTheTargetInViewCanBePutAway) {
+    ASSERT_TRUE(app.driver->tap("btn_ocultar_colores"));
+    EXPECT_EQ(app.engine->find("color_27_0"), nullptr);
+    EXPECT_NE(app.engine->find("caracteristicas_27"), nullptr);
+    ASSERT_TRUE(app.driver->tap("btn_objetivo_30")); // the other targets keep theirs
+    EXPECT_NE(app.engine->find("color_30_0"), nullptr);
+    ASSERT_TRUE(app.driver->tap("btn_objetivo_27"));
+    ASSERT_TRUE(app.driver->tap("btn_mostrar_colores"));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NE(app.engine->find("color_27_" + std::to_string(k)), nullptr) << k;
+}
+
 TEST_F(AugmentedReality, SwatchesTrackerAndReturnButton) {
     // A swatch press gives the model's band its colour; a number past the six changes nothing.
     SceneObject& band = *app.engine->find("banda_llanta_27");

@@ -2,9 +2,12 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/PointerEvent.h"
+
 #include "platform/PointerRouter.h"
 #include "support/TestApp.h"
 #include "tools/Calendar.h"
+#include "tools/CalendarButton.h"
 #include "tools/Garantia.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +161,82 @@ TEST_F(DatePicker, DayRecordsAccumulateForEveryMonthShown) {
     EXPECT_EQ(picker().events.size(), 31u + 30u);
     EXPECT_EQ(picker().events[2025y / March / 7d].button.get(),
               picker().DOMContainer->findChild("Day 7")->get<Button>());
+}
+TEST_F(DatePicker, DayEventsAndThumbnailsWithTheirNotifications) {
+    show(2025y / March / 1d);
+    Calendar& calendar = picker();
+    std::vector<std::string> created;
+    std::vector<size_t> remaining;
+    calendar.OnEventCreated.add([&](const ButtonEvent& event) { created.push_back(event.name); });
+    const int removedId = calendar.OnEventRemoved.add(
+        [&](const std::vector<ButtonEvent>& left) { remaining.push_back(left.size()); });
+    const auto picture = [](const char* name) {
+        return std::make_shared<const Texture>(Texture{name, 1, 1, {0, 0, 0, 255}});
+    };
+    const Sprite rotation = picture("rotacion"), alignment = picture("alineacion"), flag = picture("aviso");
+    const auto cellPicture = [&](const char* cell) {
+        return calendar.DOMContainer->findChild(cell)->child(0)->get<Image>()->sprite;
+    };
+
+    calendar.AddEvent(7, "Rotación", rotation, true);
+    calendar.AddEvent(7, ButtonEvent("Alineación", 2025y / March / 7d, alignment), false);
+    ASSERT_EQ(calendar.GetEvents(7).size(), 2u);
+    EXPECT_EQ(calendar.GetEvents(7)[0].time, 2025y / March / 7d);
+    EXPECT_TRUE(calendar.GetEvents(7)[0].useAsPreviewPicture);
+    EXPECT_FALSE(calendar.GetEvents(7)[1].useAsPreviewPicture);
+    EXPECT_EQ(calendar.GetButtonThumbnail(7), rotation);
+    EXPECT_EQ(cellPicture("Day 7"), rotation);
+    const std::vector<ButtonEvent> pair{ButtonEvent("Uno", 2025y / March / 8d),
+                                        ButtonEvent("Dos", 2025y / March / 8d, flag)};
+    calendar.AddEvent(8, pair, &pair[1]);
+    EXPECT_EQ(cellPicture("Day 8"), flag);
+    EXPECT_EQ(created, (std::vector<std::string>{"Rotación", "Alineación", "Uno"}));
+
+    // Removing the event that gave the thumbnail takes it off the cell.
+    calendar.RemoveEvent(7, calendar.GetEvents(7)[0]);
+    EXPECT_EQ(calendar.GetEvents(7).size(), 1u);
+    EXPECT_EQ(cellPicture("Day 7"), nullptr);
+    calendar.RemoveEvent(8, pair);
+    EXPECT_TRUE(calendar.GetEvents(8).empty());
+    calendar.RemoveAllEvents(7);
+    EXPECT_EQ(remaining, (std::vector<size_t>{1, 0, 0}));
+
+    // A thumbnail set by hand is shown again when the month is drawn again.
+    calendar.SetEventThumbnail(9, flag);
+    show(2025y / April / 1d);
+    EXPECT_EQ(calendar.GetButtonThumbnail(9), nullptr); // April's 9th
+    show(2025y / March / 1d);
+    EXPECT_EQ(cellPicture("Day 9"), flag);
+
+    // A day the shown month does not have reads as empty and changes nothing; a removed
+    // subscriber hears no more.
+    show(2025y / April / 1d);
+    calendar.AddEvent(31, "Nada", nullptr, true);
+    EXPECT_TRUE(calendar.GetEvents(31).empty());
+    EXPECT_EQ(created.size(), 3u);
+    calendar.OnEventRemoved.remove(removedId);
+    calendar.RemoveAllEvents(1);
+    EXPECT_EQ(remaining.size(), 3u);
+}
+
+TEST_F(DatePicker, ClickKindsReachTheirOwnNotifications) {
+    show(2025y / March / 1d);
+    Calendar& calendar = picker();
+    std::vector<std::string> heard;
+    calendar.OnButtonClicked.add([&](ButtonEventData&) { heard.push_back("click"); });
+    calendar.OnButtonDoubleClicked.add([&](ButtonEventData&) { heard.push_back("double"); });
+    calendar.OnButtonRightClicked.add([&](ButtonEventData&) { heard.push_back("right"); });
+    const auto click = [&](const char* cell) {
+        calendar.DOMContainer->findChild(cell)->get<CalendarButton>()->onPointerClick({});
+    };
+    click("Day 5");
+    click("Day 5"); // a second click on the same cell within half a second
+    app.driver->wait(0.6);
+    click("Day 5"); // too late for a double click
+    click("Day 6"); // another cell
+    EXPECT_EQ(heard, (std::vector<std::string>{"click", "double", "click", "click"}));
+    calendar.SendClickEvents({true, 1}, calendar.events[2025y / March / 5d]);
+    EXPECT_EQ(heard.back(), "right");
 }
 
 Vec2 centreOf(const Rect& r) {

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/ScriptDriver.h"
 #include "product/Detalle.h"
+#include "product/DetalleSections.h"
 #include "product/Elementos.h"
 #include "product/Item_UTQG.h"
 #include "product/Item_icono.h"
@@ -441,7 +442,7 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     // size nothing is even tried.
     Detalle& panel = open("37");
     int handed = 0;
-    Detalle::handOverToDocument = [&handed](SceneObject&, const Detalle&) { ++handed; };
+    DetalleSections::handOverToDocument = [&handed](SceneObject&, const SheetHandOver&) { ++handed; };
     panel.PDF = {"documento", [](SceneObject& root) { root.size = {10, 10}; }};
     SceneObject& documents = ScreenParts::place(app.engine->root(), "PDF", {0, 0}, {0, 0});
     documents.tag = "PDF";
@@ -453,7 +454,7 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     EXPECT_EQ(handed, 1);
     EXPECT_EQ(documents.childCount(), 1);
     EXPECT_FALSE(panel.obj().activeSelf()); // hidden while the document is shown
-    Detalle::handOverToDocument = nullptr;
+    DetalleSections::handOverToDocument = nullptr;
 }
 
 TEST_F(DetailPanel, TyreSizeButtonOpensThePanelThroughItsHooks) {

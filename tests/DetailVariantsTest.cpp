@@ -6,7 +6,10 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/ImageDecoder.h"
+#include "platform/JsonLines.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/PdfRecorder.h"
 #include "platform/ScriptDriver.h"
 #include "product/Detalle_ar.h"
 #include "product/Detalle_tire.h"
@@ -16,6 +19,7 @@
 #include "product/Item_resultado.h"
 #include "product/Rotate2D.h"
 #include "quotation/Carrito.h"
+#include "quotation/PDF.h"
 #include "screens/DetalleVariantTemplates.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenParts.h"
@@ -54,6 +58,7 @@ void detailScreen(SceneObject& root) {
     SceneObject& grid = ScreenParts::place(content, "grid", {0, 0}, {600, 800});
     ScreenParts::place(content, "Elementos", {0, 0}, {0, 0}).add<Elementos>().elementos = {&grid};
     ScreenParts::fill(content, "Detalle").tag = "detalle";
+    ScreenParts::fill(content, "PDF").tag = "PDF";
     ScreenParts::addScreenServices(root);
 }
 
@@ -278,4 +283,48 @@ TEST_F(DetailVariants, ArchiveTurntableOrItsError) {
     auto* viewer = panel.tagged("modelado3d")->children()[0]->get<Rotate2D>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->imgllantas.size(), 2u);
+}
+
+TEST_F(DetailVariants, ArTechnicalSheetGetsTheProductAndNeedsAName) {
+    PdfRecorder::Installed recorder;
+    Log::Capture log;
+    Detalle_ar& panel = openAr("37", "1", "205/55R16");
+    EXPECT_TRUE(log.contains("product_marca: 1"));
+    EXPECT_TRUE(log.contains("product_id: 37"));
+    panel.activardetalle(); // lists 205/55R16 - (91V) and collects its codes
+    SceneObject& documents = *app.engine->findWithTag("PDF");
+    const auto pressAndFinish = [&] {
+        EXPECT_TRUE(app.driver->tap("btn_generarfichatecnica"));
+        EXPECT_TRUE(app.driver->until([&] { return documents.childCount() == 0; }, 10));
+        app.frames(1);
+    };
+    const auto shares = [&] { return JsonLines::read(app.folder + "/shares.jsonl").size(); };
+
+    ASSERT_TRUE(app.driver->tap("btn_generarfichatecnica"));
+    ASSERT_EQ(documents.childCount(), 1);
+    const PDF& sheet = *documents.children()[0]->get<PDF>();
+    EXPECT_EQ((Texts{sheet.product_id, sheet.product_marca, sheet.product_nombre, sheet.product_foto,
+                     sheet.product_mesure}),
+              (Texts{"37", "1", "Diseño 37", "foto_37", "205/55R16"}));
+    EXPECT_EQ(sheet.product_codigo, panel.product_codigo); // the panel's own list
+    EXPECT_EQ(*sheet.product_codigo, (Texts{"1001", "1002"}));
+    EXPECT_TRUE(log.contains("product_mesure: 205/55R16"));
+    EXPECT_FALSE(panel.obj().activeSelf());
+    ASSERT_TRUE(app.driver->until([&] { return documents.childCount() == 0; }, 10));
+    app.frames(1);
+    ASSERT_EQ(recorder.recording->of(PdfCall::Kind::Write).size(), 1u);
+    EXPECT_EQ(recorder.recording->of(PdfCall::Kind::Write)[0].text, Folders::storage() + "/Diseño_37.pdf");
+    EXPECT_EQ(shares(), 1u);
+    EXPECT_TRUE(panel.obj().activeSelf());
+
+    // A product without a name (or whose name is only "/") makes no ".pdf": nothing is written
+    // or shared, and the panel shows again.
+    for (const char* name : {"", "/"}) {
+        panel.product_nombre = name;
+        pressAndFinish();
+        EXPECT_EQ(recorder.recording->of(PdfCall::Kind::Write).size(), 1u) << name;
+        EXPECT_EQ(shares(), 1u) << name;
+        EXPECT_TRUE(panel.obj().activeSelf()) << name;
+    }
+    EXPECT_TRUE(log.contains("technical sheet not made, the product has no name"));
 }

@@ -151,6 +151,22 @@ TEST_F(QuotationDocumentScreen, LaysOutLinesServicesTotalsAndProductBlocks) {
     EXPECT_EQ(r.texts("José Núñez")[0].y, 1610);
     ASSERT_EQ(r.texts("Ana Quispe").size(), 1u);
     EXPECT_EQ(r.texts("Ana Quispe")[0].y, 1530);
+    // The column titles: Bold 20, each centred over its own span.
+    struct Title {
+        const char* text;
+        float x, width;
+    };
+    for (const Title& title :
+         {Title{"Detalle del Producto", 205, 335}, Title{"Cantidad", 545, 155},
+          Title{"V. Unitario", 705, 169}, Title{"Descuento", 879, 161}, Title{"V. Total", 1045, 174}}) {
+        const auto drawn = r.texts(title.text);
+        ASSERT_EQ(drawn.size(), 1u) << title.text;
+        EXPECT_EQ(drawn[0].font, PdfFont::HelveticaBold) << title.text;
+        EXPECT_EQ(drawn[0].size, 20) << title.text;
+        EXPECT_EQ(drawn[0].y, 1370) << title.text;
+        const float centre = drawn[0].x + PdfWriter::textWidth(title.text, PdfFont::HelveticaBold, 20) / 2;
+        EXPECT_NEAR(centre, title.x + title.width / 2, 0.5) << title.text;
+    }
     // Tyre lines at p = 1335 and 1155 (others' baseline one line height of 77 below), the
     // service line at s = 1099 - 116 = 983, the totals at t = 983 - 124 = 859.
     EXPECT_EQ(yOf(pictures(r, "bg_itemllanta.jpg")), (std::vector<float>{1175, 995}));

@@ -223,6 +223,29 @@ TEST_F(RendererTest, PicturesAreScaledTintedAndTurned) {
     EXPECT_EQ(at(130, 268), kPage);
 }
 
+TEST_F(RendererTest, ModelsTurnedAboutYOrXAreDrawnForeshortened) {
+    // A 400 x 200 model turned 60 degrees about y shows its face at cos 60 and its depth (a third)
+    // at sin 60: 400 x (0.5 + 0.289) = 315 wide, around its pivot; a picture inside it narrows
+    // towards the same pivot. About x it shrinks in height the same way.
+    SceneObject& model = place(engine_.root(), "modelo", {0, -300}, {400, 200});
+    paint(model, kButton);
+    SceneObject& band = place(model, "banda", {150, 0}, {100, 20});
+    paint(band, Color::white());
+    model.rotation.y = -60;
+    renderer_.draw(engine_);
+    EXPECT_EQ(at(320 - 150, 268), kButton);
+    EXPECT_EQ(at(320 + 150, 268 + 30), kButton);
+    EXPECT_EQ(at(320 - 165, 268), kPage);
+    EXPECT_EQ(at(320 + 165, 268), kPage);
+    EXPECT_EQ(at(320 + 118, 268), Color::white()); // the band's centre: 150 x 0.789
+    EXPECT_EQ(at(320 + 150 + 40, 268 - 50), kPage);
+
+    model.rotation = {90, 0, 0};
+    renderer_.draw(engine_);
+    EXPECT_EQ(at(320 - 190, 268 + 30), kButton);
+    EXPECT_EQ(at(320 - 190, 268 + 40), kPage); // 200 high x 1/3
+}
+
 TEST_F(RendererTest, LabelIsDrawnWithinItsPreferredHeight) {
     SceneObject& box = place(engine_.root(), "parrafo", {0, -400}, {300, 10});
     auto& label = box.add<Label>();

@@ -60,11 +60,12 @@ std::string databook() {
            R"(],"38":[)" + many + "]}";
 }
 
-std::string manyBenefits() {
-    std::string list = "[";
-    for (int i = 0; i < 24; ++i)
-        list += std::string(i ? "," : "") + "\"Beneficio " + std::to_string(i) + "\"";
-    return R"({"38":)" + list + "]}";
+// A dataset giving product `id` the texts "<stem> 0" to "<stem> count-1".
+std::string numberedTexts(const char* id, const char* stem, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += std::string(i ? "," : "") + "\"" + stem + " " + std::to_string(i) + "\"";
+    return std::string(R"({")") + id + R"(":[)" + list + "]}";
 }
 
 void writeJpeg(const std::string& path, int width, int height) {
@@ -202,6 +203,7 @@ TEST_F(TechnicalSheetDocument, HeaderRatingsAndPicturesStandWhereTheSheetPutsThe
     const auto band = pictures("bg_caracteristicas_tessaro.jpg");
     ASSERT_EQ(band.size(), 1u);
     EXPECT_FLOAT_EQ(band[0].y, 870);
+    EXPECT_FLOAT_EQ(band[0].height, 70); // up to 940: behind the whole title, under the icons at 974
     const auto product = pictures("/llantas346x425/foto_37.jpg");
     ASSERT_EQ(product.size(), 1u);
     EXPECT_FLOAT_EQ(product[0].x, 23);
@@ -263,7 +265,7 @@ TEST_F(TechnicalSheetDocument, ListsAreMeasuredAsTheyArePrintedAndTheTableFollow
 
 TEST_F(TechnicalSheetDocument, SizeTableThatDoesNotFitStartsOnANewPageWithItsTitles) {
     // Product 38: no characteristics, 24 benefits and 43 sizes.
-    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(manyBenefits());
+    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(numberedTexts("38", "Beneficio", 24));
     Texts codes;
     for (int i = 0; i < 43; ++i)
         codes.push_back("38" + std::to_string(100 + i));
@@ -317,10 +319,7 @@ TEST_F(TechnicalSheetDocument, ColumnTitlesGoWithTheFirstRow) {
 }
 
 TEST_F(TechnicalSheetDocument, LongBenefitsStartANewPage) {
-    std::string list = R"({"37":[)";
-    for (int i = 0; i < 30; ++i)
-        list += std::string(i ? "," : "") + "\"Beneficio " + std::to_string(i) + "\"";
-    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(list + "]}");
+    LoadJSONS::_instance->itemDataBenefits = JsonDocument::parse(numberedTexts("37", "Beneficio", 30));
     press("37", "Ruta HT", {"1001"});
     ASSERT_TRUE(finished());
     const auto& rec = *recorder.recording;
@@ -329,6 +328,28 @@ TEST_F(TechnicalSheetDocument, LongBenefitsStartANewPage) {
     EXPECT_EQ(title[0].page, 2);
     for (const auto& text : rec.of(PdfCall::Kind::Text))
         EXPECT_GE(text.y, 0) << text.text;
+}
+
+TEST_F(TechnicalSheetDocument, LongCharacteristicsGoOnOnANewPageAndTheBenefitsFollow) {
+    LoadJSONS::_instance->itemDataCharacteristics = JsonDocument::parse(numberedTexts("37", "Línea", 35));
+    press("37", "Ruta HT", {"1001"});
+    ASSERT_TRUE(finished());
+    const auto& rec = *recorder.recording;
+    // 27 lines fit above the bottom margin of page 1 (835 down to 55); the other 8 stand on
+    // page 2 from 1670 down to 1460, and "Beneficios:" 20 under their end.
+    const auto line = [&](int i) { return rec.texts("- Línea " + std::to_string(i)).at(0); };
+    EXPECT_EQ(line(26).page, 1);
+    EXPECT_FLOAT_EQ(line(26).y, 55);
+    EXPECT_EQ(line(27).page, 2);
+    EXPECT_FLOAT_EQ(line(27).y, 1670);
+    EXPECT_FLOAT_EQ(line(34).y, 1460);
+    const auto title = rec.texts("Beneficios:");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].page, 2);
+    EXPECT_FLOAT_EQ(title[0].y, 1440); // 1700 - 8 x 30 - 20
+    EXPECT_EQ(rec.texts("- Uno").at(0).page, 2);
+    for (const auto& text : rec.of(PdfCall::Kind::Text))
+        EXPECT_GE(text.y, 50) << text.text;
 }
 
 TEST_F(TechnicalSheetDocument, FileNameEventAndShare) {

@@ -3,13 +3,16 @@
 #include "platform/Folders.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PointerEvent.h"
+#include "platform/Renderer.h"
 #include "product/Detalle.h"
+#include "product/Detalle_tire.h"
 #include "product/Elementos.h"
 #include "product/Rotate.h"
 #include "product/Rotate2D.h"
 #include "product/Rotate_auto.h"
 #include "product/Scroll_detalle.h"
 #include "screens/DetalleTemplates.h"
+#include "screens/DetalleVariantTemplates.h"
 #include "screens/ScreenParts.h"
 #include "support/TestApp.h"
 
@@ -192,4 +195,30 @@ TEST_F(Viewers, ModelViewersTurnByOneFingerDrags) {
     drag(2, 3);
     EXPECT_EQ(both.rotation, (Vec3{24, -8, 0}));
     EXPECT_EQ(upright.rotation, (Vec3{0, -8, 0}));
+}
+
+TEST_F(Viewers, PackagedTyreModelIsDrawnTurnedByADrag) {
+    // The panel with the packaged 3D model: every product's model ships as its picture.
+    SceneObject& made =
+        app.engine->clone(DetalleVariantTemplates::panelTire(), *app.engine->findWithTag("detalle"));
+    Detalle_tire& panel = *made.get<Detalle_tire>();
+    panel.product_id = "27";
+    panel.product_foto = "carga_vn";
+    app.frames(1);
+    ASSERT_EQ(panel.tagged("modelado3d")->childCount(), 1);
+    SceneObject& model = *panel.tagged("modelado3d")->children()[0];
+    ASSERT_NE(model.get<Image>()->sprite, nullptr);
+    EXPECT_EQ(model.get<Image>()->sprite->name, "llantas3D/carga_vn");
+    EXPECT_EQ(model.get<Image>()->sprite->width, 400);
+
+    const auto drawn = [&] {
+        Renderer renderer;
+        renderer.draw(*app.engine);
+        return renderer.frame().rgba;
+    };
+    const auto before = drawn();
+    model.get<Rotate_auto>()->onPointerDown({});
+    drag(-20);
+    EXPECT_FLOAT_EQ(model.rotation.y, 40);
+    EXPECT_NE(drawn(), before);
 }

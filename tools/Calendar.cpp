@@ -23,10 +23,8 @@ unsigned daysIn(year y, month m) {
     return static_cast<unsigned>(year_month_day_last(y, month_day_last(m)).day());
 }
 
-template <class... Args, class... Values>
-void notify(const std::vector<std::function<void(Args...)>>& subscribers, Values&&... values) {
-    for (const auto& subscriber : subscribers)
-        if (subscriber) subscriber(values...);
+bool sameEvent(const ButtonEvent& a, const ButtonEvent& b) {
+    return a.name == b.name && a.time == b.time && a.image == b.image;
 }
 } // namespace
 
@@ -53,7 +51,7 @@ void Calendar::UpdateCalandarDisplay() {
     GenerateDOM();
     if (background && calendar)
         if (auto* picture = calendar->get<Image>()) picture->sprite = background;
-    notify(OnCalendarUpdated);
+    OnCalendarUpdated();
 }
 
 SceneObject& Calendar::appendCell(const Template& cell, std::string name) {
@@ -102,7 +100,7 @@ void Calendar::BtnChangeMonth(bool prev) {
     if (!moved.ok()) moved = year_month_day_last(moved.year(), month_day_last(moved.month()));
     targetDate = moved;
     UpdateCalandarDisplay();
-    notify(OnMonthChanged, before, targetDate);
+    OnMonthChanged(before, targetDate);
 }
 
 void Calendar::BtnDayViewEvents(Button& button) {
@@ -113,7 +111,7 @@ void Calendar::BtnDayViewEvents(Button& button) {
     const Date date = targetDate.year() / targetDate.month() / day{static_cast<unsigned>(*d)};
     if (!date.ok()) return;
     selected = {&button, date, &events[date]};
-    notify(OnSelectionChanged, selected);
+    OnSelectionChanged(selected);
     setFirstChildText(btn_show, std::to_string(*d) + "/" +
                                     std::to_string(static_cast<unsigned>(date.month())) + "/" +
                                     std::to_string(static_cast<int>(date.year())));
@@ -136,9 +134,113 @@ void Calendar::closeThroughWarranty() {
 
 void Calendar::SendClickEvents(Click click, ButtonEventData& record) {
     if (click.right)
-        notify(OnButtonRightClicked, record);
+        OnButtonRightClicked(record);
     else if (click.clickCount > 1)
-        notify(OnButtonDoubleClicked, record);
+        OnButtonDoubleClicked(record);
     else
-        notify(OnButtonClicked, record);
+        OnButtonClicked(record);
+}
+
+std::optional<Calendar::Date> Calendar::shownDay(int day) const {
+    if (day < 1 || day > 31) return std::nullopt;
+    const Date date = targetDate.year() / targetDate.month() / std::chrono::day{static_cast<unsigned>(day)};
+    return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+ButtonEventData* Calendar::dayRecord(int day) {
+    const auto date = shownDay(day);
+    return date ? &events[*date] : nullptr;
+}
+
+const ButtonEventData* Calendar::dayRecord(int day) const {
+    const auto date = shownDay(day);
+    if (!date) return nullptr;
+    const auto found = events.find(*date);
+    return found != events.end() ? &found->second : nullptr;
+}
+
+void Calendar::ReloadDay(int day) {
+    const ButtonEventData* record = dayRecord(day);
+    if (record == nullptr || !record->button) return;
+    if (SceneObject* thumbnail = record->button->obj().child(0))
+        if (auto* picture = thumbnail->get<Image>()) picture->sprite = record->eventImage;
+}
+
+std::vector<ButtonEvent> Calendar::GetEvents(int day) const {
+    const ButtonEventData* record = dayRecord(day);
+    return record ? record->buttonEvents : std::vector<ButtonEvent>{};
+}
+
+Sprite Calendar::GetButtonThumbnail(int day) const {
+    const ButtonEventData* record = dayRecord(day);
+    return record ? record->eventImage : nullptr;
+}
+
+void Calendar::SetEventThumbnail(int day, Sprite picture) {
+    ButtonEventData* record = dayRecord(day);
+    if (record == nullptr) return;
+    record->eventImage = std::move(picture);
+    ReloadDay(day);
+}
+
+void Calendar::AddEvent(int day, std::string name, Sprite picture, bool useAsThumbnail) {
+    const auto date = shownDay(day);
+    if (!date) return;
+    AddEvent(day, ButtonEvent(std::move(name), *date, std::move(picture)), useAsThumbnail);
+}
+
+void Calendar::AddEvent(int day, ButtonEvent event, bool useAsThumbnail) {
+    ButtonEventData* record = dayRecord(day);
+    if (record == nullptr) return;
+    event.useAsPreviewPicture = useAsThumbnail;
+    if (useAsThumbnail) record->eventImage = event.image;
+    const size_t before = record->buttonEvents.size();
+    record->buttonEvents.push_back(std::move(event));
+    eventsAdded(day, *record, before);
+}
+
+void Calendar::AddEvent(int day, const std::vector<ButtonEvent>& list, const ButtonEvent* thumbnail) {
+    ButtonEventData* record = dayRecord(day);
+    if (record == nullptr || list.empty()) return;
+    if (thumbnail != nullptr) record->eventImage = thumbnail->image;
+    const size_t before = record->buttonEvents.size();
+    record->buttonEvents.insert(record->buttonEvents.end(), list.begin(), list.end());
+    eventsAdded(day, *record, before);
+}
+
+void Calendar::eventsAdded(int day, ButtonEventData& record, size_t before) {
+    // A subscriber may add more events: it gets its own copy of the first one added.
+    const ButtonEvent first = record.buttonEvents[before];
+    OnEventCreated(first);
+    ReloadDay(day);
+}
+
+void Calendar::RemoveEvent(int day, const ButtonEvent& event) {
+    RemoveEvent(day, std::vector<ButtonEvent>{event});
+}
+
+void Calendar::RemoveEvent(int day, const std::vector<ButtonEvent>& list) {
+    ButtonEventData* record = dayRecord(day);
+    if (record == nullptr) return;
+    for (const ButtonEvent& gone : list) {
+        const auto removed = std::erase_if(record->buttonEvents,
+                                           [&](const ButtonEvent& kept) { return sameEvent(kept, gone); });
+        // An event that gave the day its thumbnail takes the thumbnail with it.
+        if (removed > 0 && gone.image && gone.image == record->eventImage) record->eventImage = nullptr;
+    }
+    eventsRemoved(day, *record);
+}
+
+void Calendar::RemoveAllEvents(int day) {
+    ButtonEventData* record = dayRecord(day);
+    if (record == nullptr) return;
+    record->buttonEvents.clear();
+    record->eventImage = nullptr;
+    eventsRemoved(day, *record);
+}
+
+void Calendar::eventsRemoved(int day, ButtonEventData& record) {
+    const std::vector<ButtonEvent> remaining = record.buttonEvents;
+    OnEventRemoved(remaining);
+    ReloadDay(day);
 }

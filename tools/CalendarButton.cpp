@@ -1,5 +1,7 @@
 #include "tools/CalendarButton.h"
 
+#include "platform/Engine.h"
+#include "platform/PointerEvent.h"
 #include "tools/Calendar.h"
 
 void CalendarButton::SetCalendar(Calendar& owner, ButtonEventData& record) {
@@ -8,5 +10,10 @@ void CalendarButton::SetCalendar(Calendar& owner, ButtonEventData& record) {
 }
 
 void CalendarButton::onPointerClick(const PointerEvent&) {
-    if (Calendar* owner = calendar.get(); owner && data) owner->SendClickEvents({}, *data);
+    const double now = engine().time();
+    clicks_ = clicks_ > 0 && now - lastClick_ <= kDoubleClickSeconds ? clicks_ + 1 : 1;
+    lastClick_ = now;
+    Calendar::Click click;
+    click.clickCount = clicks_;
+    if (Calendar* owner = calendar.get(); owner && data) owner->SendClickEvents(click, *data);
 }
