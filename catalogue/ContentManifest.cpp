@@ -11,6 +11,13 @@ void reportFailure(const HttpRequest& manifest) {
 }
 
 bool saveCopy(const std::string& manifest) {
+    // An answer that is not a manifest (an error page sent as a success) never replaces the copy.
+    const JsonParse parsed = JsonDocument::parse(manifest);
+    if (!parsed.ok() || !parsed.root().isObject()) {
+        Log::error("the manifest answer is not a manifest: " + parsed.error);
+        Log::info("No hay conexión o hubo un error para descargar el contenido!");
+        return false;
+    }
     if (Files::writeText(SaveLoad::path(kCopy), manifest)) return true;
     Log::error("could not save the manifest copy");
     return false;

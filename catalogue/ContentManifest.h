@@ -9,10 +9,14 @@
 // read back, the lists and items read from it, and the position text of the status lines.
 namespace ContentManifest {
 inline constexpr const char* kCopy = "/archivosJSON.json";
+// Told on the menu when a download ended with files it could not fetch.
+inline constexpr const char* kSomeMissing =
+    "Algunos archivos no se pudieron descargar. Se descargarán en la próxima actualización.";
 
 // The two log lines of a failed manifest request.
 void reportFailure(const HttpRequest& manifest);
-// Writes the copy whole; false (with a log line) when it cannot.
+// Writes the copy whole; false (with a log line) when it cannot, or when the answer is not a
+// JSON object (the earlier copy then stays).
 bool saveCopy(const std::string& manifest);
 // Reads the copy and parses it; not ok (with a log line) when it cannot be read or is no object.
 JsonTree readCopy(std::string& text);

@@ -1,9 +1,11 @@
 #include "catalogue/DownloadElements.h"
 
 #include "catalogue/ContentAddress.h"
+#include "catalogue/ContentCheck.h"
 #include "catalogue/ContentManifest.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/LoadingBarScript.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -74,6 +76,8 @@ const char* const kMexicoFolders[] = {"/tessaro190x216", "/tessaro110x125blanco"
 } // namespace
 
 void DownloadElements::StartDownloadFiles() {
+    running_ = true; // a new try after a chain that stopped
+    missed_ = 0;
     startRoutine(startDownloadFiles());
 }
 
@@ -89,13 +93,29 @@ Routine DownloadElements::StartJSON() {
     if (manifest->failed()) {
         ContentManifest::reportFailure(*manifest);
         startRoutine(openFilesDevice());
+        stopped();
         co_return;
     }
     startRoutine(ProcessSavejson(manifest->text()));
 }
 
+void DownloadElements::stopped() {
+    running_ = false;
+    if (LoadJSONS::_instance) LoadJSONS::_instance->contentDownloadFailed();
+}
+
+bool DownloadElements::frameSetStored(const std::string& folder) {
+    if (!Files::isFolder(folder)) return false;
+    for (int frame = 1; frame <= 30; ++frame)
+        if (!ContentCheck::stored(folder + "/" + std::to_string(frame) + ".jpg")) return false;
+    return true;
+}
+
 Routine DownloadElements::ProcessSavejson(std::string manifest) {
-    if (!ContentManifest::saveCopy(manifest)) co_return;
+    if (!ContentManifest::saveCopy(manifest)) {
+        stopped();
+        co_return;
+    }
     co_await nextFrame();
     startRoutine(downloadFiles(std::move(manifest)));
 }
@@ -120,7 +140,10 @@ Routine DownloadElements::downloadFiles(std::string) {
     store().mensaje = "Guardando Archivos en el movil...";
     store().porcentaje = 0;
     itemData = ContentManifest::readCopy(jsonString);
-    if (!itemData.ok()) co_return;
+    if (!itemData.ok()) {
+        stopped();
+        co_return;
+    }
     cantidadPDF = static_cast<int>(list("files").count());
 
     co_await guides();
@@ -128,11 +151,14 @@ Routine DownloadElements::downloadFiles(std::string) {
     if (running_) co_await frameSets();
     if (running_) co_await prepareFolders();
     for (const Stage& stage : kLaterStages) {
-        if (!running_) co_return;
+        if (!running_) break;
         if (stage.mexicoOnly && !mexico()) continue;
         co_await fileStage(stage);
     }
-    if (running_) startRoutine(finishDownloadFiles());
+    if (running_)
+        startRoutine(finishDownloadFiles());
+    else
+        stopped();
 }
 
 Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::string status) {
@@ -146,8 +172,16 @@ Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::str
         co_await nextFrame();
         store().mensaje = status;
     }
-    if (request->failed()) co_return; // nothing written; an earlier file of that name stays
+    if (request->failed()) { // nothing written; an earlier file of that name stays
+        ++missed_;
+        co_return;
+    }
     const auto bytes = request->bytes();
+    if (!ContentCheck::fits(relative, bytes)) {
+        Log::error("the answer for " + relative + " is not that file; it is not kept");
+        ++missed_;
+        co_return;
+    }
     if (!Files::writeBytes(*target, bytes)) {
         Log::error("could not write " + relative);
         running_ = false;
@@ -162,7 +196,7 @@ Routine DownloadElements::guides() {
         if (!readItem(items[i], name, update)) co_return;
         if (res) res->text = name;
         const auto stored = Files::confined(Folders::storage(), name);
-        if (!stored || (Files::exists(*stored) && !update)) continue;
+        if (!stored || (ContentCheck::stored(*stored) && !update)) continue;
         co_await nextFrame();
         co_await fetch(name, false,
                        "Descargando guías de productos " + ContentManifest::position(i, items.count()));
@@ -193,7 +227,7 @@ Routine DownloadElements::fileStage(const Stage& stage) {
         co_await probe;
         const bool inPackage = !probe->failed();
         if (std::string_view(stage.folder) == "llantas346x425") Log::info("originalPath: " + *packaged);
-        if (Files::exists(*stored) && !update) continue;
+        if (ContentCheck::stored(*stored) && !update) continue;
         co_await nextFrame();
         co_await fetch(relative, inPackage, stage.status + ContentManifest::position(i, items.count()));
         store().porcentaje += stage.share / static_cast<float>(items.count());
@@ -217,7 +251,7 @@ Routine DownloadElements::frameSets() {
         auto probe = HttpClient::instance().getPackageFile(*packaged);
         co_await probe;
         const bool inPackage = !probe->failed();
-        if (Files::isFolder(*folder) && !update) continue;
+        if (frameSetStored(*folder) && !update) continue;
         co_await nextFrame();
         if (!Files::createFolder(*folder)) {
             Log::error("could not create " + name);
@@ -226,7 +260,7 @@ Routine DownloadElements::frameSets() {
         }
         for (int frame = 1; running_ && frame <= 30; ++frame) {
             const std::string relative = name + "/" + std::to_string(frame) + ".jpg";
-            if (Files::exists(*folder + "/" + std::to_string(frame) + ".jpg") && !update) continue;
+            if (ContentCheck::stored(*folder + "/" + std::to_string(frame) + ".jpg") && !update) continue;
             co_await nextFrame();
             co_await fetch(relative, inPackage,
                            "Descargando 360 '" + setTitle(name) + "' (" +
@@ -252,6 +286,10 @@ Routine DownloadElements::prepareFolders() {
 
 Routine DownloadElements::finishDownloadFiles() {
     SaveLoad::SaveLogin();
+    if (missed_ > 0) {
+        Log::error(std::to_string(missed_) + " content files could not be fetched");
+        MensajeAdvertencia::showOn("Menu", ContentManifest::kSomeMissing);
+    }
     LoadingBarScript::open("Menu");
     Log::info("Se termino la descarga de archivos");
     co_await nextFrame();

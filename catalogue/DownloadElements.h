@@ -50,6 +50,14 @@ private:
     // Where the chain stands; a failed write or a damaged manifest stops it.
     bool running_ = true;
     std::string base_;
+    // Files that could not be fetched (a failed request, or an answer that is not the file);
+    // the next download fetches them, since they count as missing.
+    int missed_ = 0;
+
+    // The chain stopped before its end: the seller is told and can try again.
+    void stopped();
+    // A frame set counts as stored only when all thirty frames are.
+    static bool frameSetStored(const std::string& folder);
 
     Routine guides();
     Routine frameSets();

@@ -1,9 +1,11 @@
 #include "catalogue/DownloadElementsUpdate.h"
 
 #include "catalogue/ContentAddress.h"
+#include "catalogue/ContentCheck.h"
 #include "catalogue/ContentManifest.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/LoadingBarScript.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/UpdateElements.h"
 #include "platform/Files.h"
@@ -34,12 +36,14 @@ bool packageHolds(const std::string& relative, bool folder) {
 } // namespace
 
 void DownloadElementsUpdate::StartDownloadFiles() {
+    running_ = true; // a new try after a chain that stopped
+    missed_ = 0;
     startRoutine(startDownloadFiles());
 }
 
 Routine DownloadElementsUpdate::startDownloadFiles() {
     pathStart = SharedStorage::folder();
-    if (!Files::isFolder(pathStart) && !Files::createFolder(pathStart))
+    if (!Files::isFolder(pathStart) && !Files::createSharedFolder(pathStart))
         Log::error("could not create " + pathStart); // nothing is written there, so the chain goes on
     co_await nextFrame();
     startRoutine(StartJSON());
@@ -51,13 +55,25 @@ Routine DownloadElementsUpdate::StartJSON() {
     if (manifest->failed()) {
         ContentManifest::reportFailure(*manifest);
         startRoutine(openFilesDevice());
+        stopped();
         co_return;
     }
     startRoutine(ProcessSavejson(manifest->text()));
 }
 
+void DownloadElementsUpdate::stopped() {
+    running_ = false;
+    if (UpdateElements::_instance)
+        UpdateElements::_instance->stopped(LoadJSONS::kDownloadFailed);
+    else
+        MensajeAdvertencia::show(LoadJSONS::kDownloadFailed);
+}
+
 Routine DownloadElementsUpdate::ProcessSavejson(std::string manifest) {
-    if (!ContentManifest::saveCopy(manifest)) co_return;
+    if (!ContentManifest::saveCopy(manifest)) {
+        stopped();
+        co_return;
+    }
     co_await nextFrame();
     startRoutine(downloadFiles(std::move(manifest)));
 }
@@ -73,7 +89,10 @@ bool DownloadElementsUpdate::readName(JsonValue item, std::string& name) {
 Routine DownloadElementsUpdate::downloadFiles(std::string) {
     base_ = ContentServers::defaultServer() + "/web/downloads/";
     itemData = ContentManifest::readCopy(jsonString);
-    if (!itemData.ok()) co_return;
+    if (!itemData.ok()) {
+        stopped();
+        co_return;
+    }
     show(0, "Guardando Archivos en el movil...");
     cantidadPDF = static_cast<int>(list("files").count());
     Log::info("cantidadPDF: " + std::to_string(cantidadPDF));
@@ -85,7 +104,10 @@ Routine DownloadElementsUpdate::downloadFiles(std::string) {
     if (running_) co_await pictures("llantas346x425", "Imagenes PDFx1 ", "cantidadImages_346x425: ");
     if (running_) co_await pictures("llantas220x270", "Imagenes PDFx2 ", "cantidadImages: ");
     if (running_) co_await pictures("llantas132x162", "Imagenes PDFx3 ", "cantidadImages: ");
-    if (running_) startRoutine(finishDownloadFiles());
+    if (running_)
+        startRoutine(finishDownloadFiles());
+    else
+        stopped();
 }
 
 Routine DownloadElementsUpdate::fetch(std::string relative, std::string status, bool guide) {
@@ -99,7 +121,15 @@ Routine DownloadElementsUpdate::fetch(std::string relative, std::string status, 
         show(hundredths(progress), status);
         co_await nextFrame();
     }
-    if (request->failed()) co_return; // nothing written; an earlier file of that name stays
+    if (request->failed()) { // nothing written; an earlier file of that name stays
+        ++missed_;
+        co_return;
+    }
+    if (!ContentCheck::fits(relative, request->bytes())) {
+        Log::error("the answer for " + relative + " is not that file; it is not kept");
+        ++missed_;
+        co_return;
+    }
     if (!Files::writeBytes(*target, request->bytes())) {
         Log::error("could not write " + relative);
         running_ = false;
@@ -113,7 +143,7 @@ Routine DownloadElementsUpdate::guides() {
         if (!readName(items[i], name)) co_return;
         if (res) res->text = name;
         const auto stored = Files::confined(Folders::storage(), name);
-        if (!stored || (Files::exists(*stored) && !reescribir)) continue;
+        if (!stored || (ContentCheck::stored(*stored) && !reescribir)) continue;
         co_await fetch(name, "Descargando " + name, true);
         if (!running_) co_return;
         Log::info("fullPath: " + *stored);
@@ -153,7 +183,7 @@ Routine DownloadElementsUpdate::frameSets() {
         }
         for (int frame = 1; running_ && frame <= 30; ++frame) {
             const std::string file = std::to_string(frame) + ".jpg";
-            if (Files::exists(*folder + "/" + file)) continue;
+            if (ContentCheck::stored(*folder + "/" + file)) continue;
             co_await fetch(name + "/" + file,
                            ContentManifest::position(i, items.count()) + ", imagenes " +
                                std::to_string(frame) + "/30",
@@ -176,6 +206,10 @@ Routine DownloadElementsUpdate::prepareFolders() {
 
 Routine DownloadElementsUpdate::finishDownloadFiles() {
     SaveLoad::SaveLogin();
+    if (missed_ > 0) {
+        Log::error(std::to_string(missed_) + " content files could not be fetched");
+        MensajeAdvertencia::showOn("Menu", ContentManifest::kSomeMissing);
+    }
     if (UpdateElements::_instance) UpdateElements::_instance->finished();
     if (LoadingBarScript::_instance)
         LoadingBarScript::_instance->LoadLevel("LoadJSON");

@@ -40,6 +40,10 @@ public:
 private:
     bool running_ = true; // a damaged manifest or a failed write stops the chain
     std::string base_;
+    int missed_ = 0; // files that could not be fetched; they count as missing next time
+
+    // The chain stopped before its end: the seller is told and can try again.
+    void stopped();
 
     Routine guides();
     Routine pictures(const char* folder, const char* status, const char* countLog);

@@ -2,9 +2,11 @@
 
 #include "catalogue/Globals.h"
 #include "catalogue/LoadingBarScript.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/TextRecords.h"
 #include "platform/Analytics.h"
+#include "platform/FileSwitch.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
@@ -13,20 +15,38 @@
 
 void LoadJSONS::start() {
     _instance = std::static_pointer_cast<LoadJSONS>(shared_from_this());
-    if (!Files::exists(SaveLoad::path("/userIva.gd"))) SaveLoad::SaveIva(kDefaultIva);
+    finishInterruptedWrites();
+    SaveLoad::EnsureIva();
     SaveLoad::Load();
     SaveLoad::LoadLogin();
     SaveLoad::LoadDatos();
     takeSellerData();
-    if (SaveLoad::boolUserLogin && !Globals::update)
+    // Without readable seller data the seller logs in again; the login flag, the catalogue and
+    // the cart stay on the device (no logout).
+    const bool sellerKnown = !SaveLoad::datosDamaged;
+    if (SaveLoad::boolUserLogin && !sellerKnown) {
+        MensajeAdvertencia::show(kSellerDataDamaged);
+        Globals::update = false;
+    }
+    if (SaveLoad::boolUserLogin && sellerKnown && !Globals::update)
         segundavez();
     else
         mostrarpaises();
-    if (SaveLoad::boolUserLogin && Globals::update) {
+    if (SaveLoad::boolUserLogin && sellerKnown && Globals::update) {
         Globals::update = false;
         startLoadJSON();
     }
     sendOpeningEvent();
+}
+
+// A switch of the catalogue files that a kill interrupted is finished before anything is read;
+// then the temporary files that stopped writes left behind are removed.
+void LoadJSONS::finishInterruptedWrites() {
+    const std::string storage = Folders::storage();
+    if (!Files::isFolder(storage)) return;
+    if (!FileSwitch::finishPending(storage)) Log::error("could not finish the interrupted switch");
+    if (const int removed = Files::removeLeftovers(storage); removed > 0)
+        Log::info("removed " + std::to_string(removed) + " unfinished temporary files");
 }
 
 // The seller data string holds country, name, quoting flag and e-mail, joined by ";". A damaged

@@ -51,6 +51,12 @@ public:
     // Seller e-mail shown before any login (reserved example domain).
     static constexpr const char* kPlaceholderEmail = "vendedor@example.com";
     static constexpr const char* kDefaultIva = "12_13_18_16_19_19_16";
+    static constexpr const char* kDownloadFailed =
+        "No hay conexión o hubo un error para descargar el contenido!";
+    static constexpr const char* kCatalogueDamaged =
+        "El catálogo guardado en el dispositivo está dañado. Deseas descargarlo de nuevo.";
+    static constexpr const char* kSellerDataDamaged =
+        "No se pudieron leer los datos del vendedor. Ingresa de nuevo.";
 
     void start() override;
     void update() override;
@@ -58,6 +64,9 @@ public:
 
     // Catalogue routines.
     void segundavez();
+    // The content download stopped before its end (the manifest could not be fetched or read,
+    // or a file could not be written): the seller is told and can try again (see stopChain).
+    void contentDownloadFailed();
     void startLoadJSON();
     void mostrarpaises();
 
@@ -111,11 +120,20 @@ public:
     void activarparams();
 
 private:
+    void finishInterruptedWrites();
     void takeSellerData();
     void sendOpeningEvent();
     void showLoadingScreen();
     Routine countryList();
     void startContentDownload();
+    // A chain of the start screen stopped on an error; nothing stored before is touched. A
+    // seller already logged in goes on with the catalogue on the device and is told on "Menu"
+    // (the update there tries again); on a first login the loading screen goes away and the
+    // login button comes back with the warning.
+    void stopChain(const char* warning, bool catalogueRead);
+    // The stored catalogue cannot be read: the loading screen goes away and the update prompt
+    // offers to download it again; the login, the seller data and the cart stay.
+    void offerCatalogueDownload();
     // Reads a batch of catalogue files into their text fields; false when one cannot be read.
     bool readBatch(size_t from, size_t to);
     // Parses every text into its tree; false (with a log line) when one is not JSON.

@@ -5,19 +5,20 @@
 #include "catalogue/DownloadElements.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
+#include "catalogue/Login.h"
+#include "catalogue/MensajeActualizar.h"
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
+#include "platform/FileSwitch.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 
 namespace {
-constexpr const char* kDownloadFailed = "No hay conexión o hubo un error para descargar el contenido!";
-
-void failDownload(const std::string& error) {
+void logFailure(const std::string& error) {
     Log::error(error);
-    Log::info(kDownloadFailed);
-    MensajeAdvertencia::show(kDownloadFailed);
+    Log::info(LoadJSONS::kDownloadFailed);
 }
 
 std::string address(const CatalogueDataset& dataset, const std::string& pais) {
@@ -55,7 +56,8 @@ Routine LoadJSONS::startJSON() {
     }
     for (const auto& request : requests) {
         if (request->failed()) {
-            failDownload(request->error());
+            logFailure(request->error());
+            stopChain(kDownloadFailed, false);
             co_return;
         }
     }
@@ -65,7 +67,8 @@ Routine LoadJSONS::startJSON() {
     for (size_t i = 0; i < kDatasetCount; ++i) {
         const JsonParse parsed = JsonDocument::parse(requests[i]->text());
         if (!parsed.ok()) {
-            failDownload(std::string(datasets[i].name) + " is not JSON: " + parsed.error);
+            logFailure(std::string(datasets[i].name) + " is not JSON: " + parsed.error);
+            stopChain(kDownloadFailed, false);
             co_return;
         }
         texts[i] = requests[i]->text();
@@ -77,12 +80,20 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
     const auto& datasets = catalogueDatasets();
     const float steps[] = {0.1f, 0.1f, 0.05f};
     mensaje = "Guardando JSONS en el movil...";
+    // The sixteen files are written aside batch by batch and switched in together at the end.
+    FileSwitch files(Folders::storage());
+    bool written = true;
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
-        for (size_t i = kCatalogueBatches[b].first; i < kCatalogueBatches[b].second; ++i)
-            if (!Files::writeText(SaveLoad::path(datasets[i].file()), texts[i]))
-                Log::error(std::string("could not save ") + datasets[i].file());
+        for (size_t i = kCatalogueBatches[b].first; written && i < kCatalogueBatches[b].second; ++i) {
+            written = files.writeAside(datasets[i].file(), texts[i]);
+            if (!written) Log::error(std::string("could not save ") + datasets[i].file());
+        }
         porcentaje += steps[b];
         co_await nextFrame();
+    }
+    if (!written || !files.commit()) {
+        stopChain(kDownloadFailed, false); // the earlier catalogue stays whole
+        co_return;
     }
     startRoutine(loadJSON());
 }
@@ -125,7 +136,13 @@ Routine LoadJSONS::loadJSON() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
-    if (!complete || !parseAll()) co_return; // the loading screen stays shown
+    if (!complete || !parseAll()) {
+        if (SaveLoad::boolUserLogin)
+            offerCatalogueDownload();
+        else
+            stopChain(kDownloadFailed, false);
+        co_return;
+    }
     porcentaje += 0.1f;
     co_await nextFrame();
     mensaje = "Finalizando...";
@@ -142,7 +159,10 @@ Routine LoadJSONS::loadJSON2() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
-    if (!complete || !parseAll()) co_return; // the loading screen stays shown
+    if (!complete || !parseAll()) {
+        offerCatalogueDownload();
+        co_return;
+    }
     porcentaje += 0.2f;
     co_await nextFrame();
     allJSONS = true;
@@ -158,4 +178,35 @@ void LoadJSONS::startContentDownload() {
         DownloadElements::_instance->StartDownloadFiles();
     else
         Log::error("no content download on screen " + engine().activeScreen());
+}
+
+void LoadJSONS::contentDownloadFailed() {
+    stopChain(kDownloadFailed, true);
+}
+
+void LoadJSONS::stopChain(const char* warning, bool catalogueRead) {
+    if (SaveLoad::boolUserLogin) {
+        MensajeAdvertencia::showOn("Menu", warning);
+        if (catalogueRead) {
+            allJSONS = true;
+            LoadingBarScript::open("Menu");
+        } else {
+            startRoutine(loadJSON2());
+        }
+        return;
+    }
+    if (LoadingBarScript::_instance) LoadingBarScript::_instance->hide();
+    if (Login::_instance)
+        Login::_instance->giveButtonBack(warning);
+    else
+        MensajeAdvertencia::show(warning);
+}
+
+void LoadJSONS::offerCatalogueDownload() {
+    Log::error("the catalogue stored on the device cannot be read");
+    if (LoadingBarScript::_instance) LoadingBarScript::_instance->hide();
+    if (MensajeActualizar::_instance)
+        MensajeActualizar::_instance->activarmensaje(kCatalogueDamaged, false);
+    else
+        MensajeAdvertencia::show(kCatalogueDamaged);
 }

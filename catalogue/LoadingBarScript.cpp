@@ -12,6 +12,13 @@ void LoadingBarScript::show() {
     if (text_loading) text_loading->obj().setActive(true);
 }
 
+void LoadingBarScript::hide() {
+    if (changing_) return; // the screen change keeps it until the new screen shows
+    if (bg_loading_screen) bg_loading_screen->setActive(false);
+    if (slider_progress_bar) slider_progress_bar->obj().setActive(false);
+    if (text_loading) text_loading->obj().setActive(false);
+}
+
 void LoadingBarScript::open(const std::string& levelname) {
     if (_instance)
         _instance->LoadLevel(levelname);

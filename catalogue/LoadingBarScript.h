@@ -27,6 +27,8 @@ public:
     void LoadLevel(const std::string& levelname);
     // Shows the background, the bar and the text.
     void show();
+    // Hides them again: a chain that stops on an error gives the screen back to the seller.
+    void hide();
     // Whether a screen change has begun: from then on the loading screen is the change's own
     // until the new screen replaces it, and no routine of this screen drives or hides it.
     bool changingScreen() const { return changing_; }

@@ -39,7 +39,10 @@ public:
     // The seller of an accepted answer; nothing when it lacks one of the three fields.
     static std::optional<Seller> sellerOf(const std::string& answer);
 
-private:
+    // Shows the warning and makes the login button usable again (also when a download that the
+    // login started stops on an error).
     void giveButtonBack(std::string_view warning);
+
+private:
     void setLabel(std::string_view text);
 };

@@ -4,8 +4,17 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 void MensajeAdvertencia::start() {
     _instance = this;
+    const std::string screen = engine().activeScreen();
+    auto due = std::stable_partition(pending_.begin(), pending_.end(),
+                                     [&](const auto& notice) { return notice.first != screen; });
+    std::vector<std::pair<std::string, std::string>> shown(due, pending_.end());
+    pending_.erase(due, pending_.end());
+    for (const auto& notice : shown)
+        activarmensaje(notice.second);
 }
 
 SceneObject* MensajeAdvertencia::showPopup(const Template& popup, std::string_view texto) {
@@ -28,4 +37,12 @@ void MensajeAdvertencia::show(std::string_view texto) {
         _instance->activarmensaje(texto);
     else
         Log::error("no warning popup on screen " + engine().activeScreen() + ": " + std::string(texto));
+}
+
+void MensajeAdvertencia::showOn(const std::string& screen, std::string_view texto) {
+    if (engine().activeScreen() == screen && _instance) {
+        _instance->activarmensaje(texto);
+        return;
+    }
+    pending_.emplace_back(screen, std::string(texto));
 }

@@ -3,7 +3,10 @@
 #include "platform/Ref.h"
 #include "platform/Template.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class SceneObject;
 
@@ -21,4 +24,12 @@ public:
     static SceneObject* showPopup(const Template& popup, std::string_view texto);
     // Shows a warning through the current screen's instance, when it has one.
     static void show(std::string_view texto);
+    // Shows a warning over the screen `screen` once it has opened (a chain that ends with a
+    // screen change tells the seller there); at once when that screen is already open.
+    static void showOn(const std::string& screen, std::string_view texto);
+    // Drops the warnings still waiting for their screen (a fresh start of the app).
+    static void clearPending() { pending_.clear(); }
+
+private:
+    static inline std::vector<std::pair<std::string, std::string>> pending_;
 };

@@ -1,8 +1,10 @@
 #include "catalogue/SaveLoad.h"
 
+#include "catalogue/TextRecords.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/Serializer.h"
 
 #include <algorithm>
@@ -18,14 +20,40 @@ void store(const char* name, const SerializedValue& value) {
 }
 
 // A missing file leaves the value in memory unchanged; so does a damaged one, with a log line,
-// so that the start-up goes on.
+// so that the start-up goes on. The status tells the caller which it was.
 template <class T, class Target>
-void restore(const char* name, SerializedRead<T> (*read)(const std::string&), Target& target) {
+ReadStatus restore(const char* name, SerializedRead<T> (*read)(const std::string&), Target& target) {
     const auto result = read(SaveLoad::path(name));
     if (result.ok())
         target = result.value;
     else if (result.status == ReadStatus::damaged)
         Log::error(std::string("damaged device file ") + name);
+    return result.status;
+}
+
+// The seller data string holds four fields; one with another count was not written by the login.
+bool soundDatos(const std::string& datos) {
+    return datos.empty() || splitRecord(datos, ';').size() == 4;
+}
+
+// Seven rates, each a number, joined by "_".
+bool soundRates(const std::string& rates) {
+    const auto values = splitRecord(rates, '_');
+    if (values.size() != 7) return false;
+    for (const auto& value : values)
+        if (!Numbers::parseDouble(value)) return false;
+    return true;
+}
+
+// The damaged file goes aside under a name of its own, never over an earlier one.
+void setAside(const char* name, const char* asideName) {
+    std::string aside = SaveLoad::path(asideName);
+    for (int n = 2; Files::exists(aside); ++n)
+        aside = SaveLoad::path(asideName) + "." + std::to_string(n);
+    if (std::rename(SaveLoad::path(name).c_str(), aside.c_str()) != 0)
+        Log::error(std::string("could not set the damaged ") + name + " aside");
+    else
+        Log::info(std::string("damaged ") + name + " kept as " + aside);
 }
 
 // The delete operations rewrite their file with the empty value, and only when it exists.
@@ -56,7 +84,10 @@ void SaveLoad::Save(const std::string& item) {
 }
 
 void SaveLoad::Load() {
-    restore(kCart, &Serializer::readList, listaCompras);
+    if (restore(kCart, &Serializer::readList, listaCompras) != ReadStatus::damaged) return;
+    setAside(kCart, kDamagedCart);
+    listaCompras.clear();
+    cartDamaged = true;
 }
 
 void SaveLoad::Delete() {
@@ -77,7 +108,11 @@ void SaveLoad::SaveDatos(const std::string& vpais, const std::string& vnombre_ve
 }
 
 void SaveLoad::LoadDatos() {
-    restore(kDatos, &Serializer::readText, datos);
+    std::optional<std::string> read;
+    const ReadStatus status = restore(kDatos, &Serializer::readText, read);
+    datosDamaged = status == ReadStatus::damaged || (read && !soundDatos(*read));
+    if (status == ReadStatus::ok) datos = read;
+    if (read && !soundDatos(*read)) Log::error(std::string("damaged device file ") + kDatos);
 }
 
 void SaveLoad::DeleteDatos() {
@@ -90,7 +125,20 @@ void SaveLoad::SaveIva(const std::string& value_iva) {
 }
 
 void SaveLoad::LoadIva() {
-    restore(kIva, &Serializer::readText, iva);
+    std::optional<std::string> read;
+    const ReadStatus status = restore(kIva, &Serializer::readText, read);
+    if (status == ReadStatus::ok && soundRates(*read))
+        iva = read;
+    else if (status != ReadStatus::missing)
+        EnsureIva();
+}
+
+void SaveLoad::EnsureIva() {
+    const auto stored = Serializer::readText(path(kIva));
+    if (stored.ok() && soundRates(stored.value)) return;
+    if (stored.status != ReadStatus::missing)
+        Log::error(std::string("damaged device file ") + kIva + ", rewritten with the default rates");
+    SaveIva(kDefaultIva);
 }
 
 void SaveLoad::DeleteIva() {

@@ -13,6 +13,16 @@ public:
     static inline std::optional<std::string> datos;      // "/userDatos.gd": country;name;quoting;e-mail
     static inline std::optional<std::string> iva;        // "/userIva.gd": seven rates joined by "_"
 
+    static constexpr const char* kDefaultIva = "12_13_18_16_19_19_16";
+    static constexpr const char* kDamagedCart = "/listaCompras.gd.damaged";
+
+    // What the last loads found damaged. An unreadable seller data file leaves `datos` as it was
+    // (a text without its four fields is taken as it is, and also counts as damaged); a
+    // damaged cart file has been renamed to kDamagedCart (never over an earlier one) and the cart
+    // starts empty; the quotation screen tells the seller once and clears the flag.
+    static inline bool datosDamaged = false;
+    static inline bool cartDamaged = false;
+
     static void SaveLogin();
     static void LoadLogin();
     static void Save(const std::string& item);
@@ -26,6 +36,9 @@ public:
     static void SaveIva(const std::string& value_iva);
     static void LoadIva();
     static void DeleteIva();
+    // Writes the default rates string when "/userIva.gd" is missing or damaged (the damage with a
+    // log line), so that no quotation goes without its VAT.
+    static void EnsureIva();
 
     // The device file of a name beginning with "/".
     static std::string path(const char* name);

@@ -7,8 +7,11 @@
 #include "catalogue/DownloadElementsUpdate.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/MensajeActualizar.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
+#include "platform/FileSwitch.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -16,7 +19,7 @@
 #include <memory>
 
 namespace {
-constexpr const char* kDownloadFailed = "No hay conexión o hubo un error para descargar el contenido!";
+constexpr const char* kDownloadFailed = LoadJSONS::kDownloadFailed;
 
 // This component's text and tree of each dataset, in the order of catalogueDatasets().
 struct OwnFields {
@@ -118,15 +121,22 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
     const auto& datasets = catalogueDatasets();
     const float steps[] = {0.1f, 0.1f, 0.05f};
     mensaje = "Guardando JSONS en el movil...";
+    // The sixteen files are written aside batch by batch and switched in together at the end.
+    FileSwitch files(Folders::storage());
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
         for (size_t i = kCatalogueBatches[b].first; i < kCatalogueBatches[b].second; ++i) {
-            if (!Files::writeText(SaveLoad::path(datasets[i].file()), texts[i])) {
+            if (!files.writeAside(datasets[i].file(), texts[i])) {
                 Log::error("could not save " + datasets[i].file());
-                co_return; // the loading screen stays shown
+                stopped(kDownloadFailed); // the earlier catalogue stays whole
+                co_return;
             }
         }
         porcentaje += steps[b];
         co_await nextFrame();
+    }
+    if (!files.commit()) {
+        stopped(kDownloadFailed);
+        co_return;
     }
     startRoutine(loadJSON());
 }
@@ -161,12 +171,17 @@ Routine UpdateElements::loadJSON() {
     const float steps[] = {0.2f, 0.15f, 0.05f};
     mensaje = "Leyendo JSONS en el movil...";
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
-        if (!readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second))
-            co_return; // the loading screen stays
+        if (!readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second)) {
+            stopped(kDownloadFailed);
+            co_return;
+        }
         porcentaje += steps[b];
         co_await nextFrame();
     }
-    if (!parseAll()) co_return;
+    if (!parseAll()) {
+        stopped(kDownloadFailed);
+        co_return;
+    }
     porcentaje += 0.1f;
     co_await nextFrame();
     mensaje = "Finalizando...";
@@ -175,4 +190,10 @@ Routine UpdateElements::loadJSON() {
         DownloadElementsUpdate::_instance->StartDownloadFiles();
     else
         Log::error("no content re-download on this screen");
+}
+
+void UpdateElements::stopped(const char* warning) {
+    running_ = false;
+    if (LoadingBarScript::_instance) LoadingBarScript::_instance->hide();
+    MensajeAdvertencia::show(warning);
 }

@@ -45,6 +45,9 @@ public:
     // Called by the content half when it hands over to the screen change: the loading screen
     // then shows the screen load's own progress.
     void finished() { running_ = false; }
+    // The re-download stopped on an error: the loading screen goes away and the seller is told;
+    // every file stored before stays, and the update tries again.
+    void stopped(const char* warning);
 
 private:
     bool running_ = false; // the re-download drives the loading screen

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -59,23 +60,68 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// Writes into a fresh temporary file beside the target, then renames it over the target.
-bool replaceWhole(const std::string& path, const char* data, size_t size) {
+// Whether a write to `path` would pass through a symbolic link inside the storage folder: each
+// component below the folder (the target included) is looked at without following it. The
+// storage folder itself may be a link; that is the device's own set-up.
+bool throughLink(const std::string& path) {
+    const std::string root = Folders::storage();
+    if (root.empty() || !path.starts_with(root + "/")) return false;
+    std::string walked = root;
+    size_t start = root.size() + 1;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) {
+            walked += "/" + path.substr(start, end - start);
+            struct stat info {};
+            if (::lstat(walked.c_str(), &info) != 0) return false; // nothing further exists yet
+            if (S_ISLNK(info.st_mode)) {
+                Log::error("refused to write through the link " + walked);
+                return true;
+            }
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// Creates the folder and its missing parents with `mode`; an existing folder counts as created.
+bool makeFolders(const std::string& path, mode_t mode) {
+    if (path.empty() || throughLink(path)) return false;
+    if (isFolder(path)) return true;
+    std::string prefix;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        prefix = path.substr(0, end);
+        if (!prefix.empty() && !isFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) {
+            Log::error("cannot create folder " + path + ": " + describeErrno());
+            return false;
+        }
+        start = end + 1;
+    }
+    if (isFolder(path)) return true;
+    Log::error("cannot create folder " + path + ": a file holds its name");
+    return false;
+}
+
+// Writes into a fresh temporary file beside the target; its path, or nothing when it failed.
+std::optional<std::string> writeTemporary(const std::string& path, const char* data, size_t size) {
     const fs::path target(path);
     if (target.filename().empty()) {
         Log::error("cannot write " + path + ": not a file name");
-        return false;
+        return std::nullopt;
     }
+    if (throughLink(path)) return std::nullopt;
     const fs::path folder = target.parent_path();
     if (!folder.empty() && !createFolder(folder.string())) {
         Log::error("cannot write " + path + ": no folder to hold it");
-        return false;
+        return std::nullopt;
     }
     std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
+    const int fd = ::mkstemp(temporary.data()); // mode 0600
     if (fd < 0) {
         Log::error("cannot write " + path + ": " + describeErrno());
-        return false;
+        return std::nullopt;
     }
     const bool written = writeAll(fd, data, size);
     const std::string writeError = written ? "" : describeErrno();
@@ -83,14 +129,15 @@ bool replaceWhole(const std::string& path, const char* data, size_t size) {
     if (!written || !closed) {
         Log::error("cannot write " + path + ": " + (written ? describeErrno() : writeError));
         ::unlink(temporary.c_str());
-        return false;
+        return std::nullopt;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::error("cannot write " + path + ": " + describeErrno());
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return temporary;
+}
+
+// Writes into a fresh temporary file beside the target, then renames it over the target.
+bool replaceWhole(const std::string& path, const char* data, size_t size) {
+    const auto temporary = writeTemporary(path, data, size);
+    return temporary && moveInto(*temporary, path);
 }
 
 std::optional<std::string> refuse(std::string_view name, const char* why) {
@@ -153,6 +200,36 @@ bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     return replaceWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+std::optional<std::string> writeAside(const std::string& path, std::string_view text) {
+    return writeTemporary(path, text.data(), text.size());
+}
+
+bool moveInto(const std::string& temporary, const std::string& path) {
+    if (throughLink(path) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        Log::error("cannot write " + path + ": " + describeErrno());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool isLeftover(std::string_view fileName) {
+    const size_t mark = fileName.rfind(".tmp-");
+    return fileName.size() > 1 && fileName.front() == '.' && mark != std::string_view::npos && mark > 1;
+}
+
+int removeLeftovers(const std::string& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && isLeftover(it->path().filename().string()))
+            leftovers.push_back(it->path());
+    int removed = 0;
+    for (const auto& path : leftovers)
+        removed += fs::remove(path, ec) ? 1 : 0;
+    return removed;
+}
+
 bool deleteFile(const std::string& path) {
     std::error_code ec;
     if (isFolder(path)) {
@@ -165,11 +242,11 @@ bool deleteFile(const std::string& path) {
 }
 
 bool createFolder(const std::string& path) {
-    std::error_code ec;
-    if (isFolder(path)) return true;
-    fs::create_directories(path, ec);
-    if (ec) Log::error("cannot create folder " + path + ": " + describe(ec));
-    return !ec;
+    return makeFolders(path, 0700);
+}
+
+bool createSharedFolder(const std::string& path) {
+    return makeFolders(path, 0777); // less the process's umask, as other apps expect
 }
 
 bool deleteFolder(const std::string& path) {

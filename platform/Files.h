@@ -8,8 +8,11 @@
 
 // File operations on full paths (callers join a folder of Folders with a name beginning "/").
 // Nothing here throws: reads give an empty optional and writes false, each with a log line.
-// Every write goes to a temporary file in the target's folder and is renamed into place, so
-// no reader ever sees half a file; a missing parent folder is created first.
+// Every write goes to a temporary file in the target's folder (".NAME.tmp-XXXXXX") and is renamed
+// into place, so no reader ever sees half a file; a missing parent folder is created first.
+// Files are written readable by their owner only (0600) and folders made private (0700). Inside
+// the storage folder nothing is written or created through a symbolic link: a link on the way to
+// the target (or the target itself) refuses the write with a log line.
 namespace Files {
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
@@ -22,10 +25,22 @@ std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path);
 [[nodiscard]] bool writeText(const std::string& path, std::string_view text);
 [[nodiscard]] bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// The first step of a write that must land together with others: the text goes whole into a
+// fresh temporary file beside `path`, whose path is returned; nothing at `path` changes yet.
+std::optional<std::string> writeAside(const std::string& path, std::string_view text);
+// The second step: renames the temporary file over `path`.
+[[nodiscard]] bool moveInto(const std::string& temporary, const std::string& path);
+// Whether a file name is that of a temporary file the write steps leave behind when stopped.
+bool isLeftover(std::string_view fileName);
+// Removes every leftover temporary file in the folder and its sub-folders; the number removed.
+int removeLeftovers(const std::string& folder);
+
 // Removes one file; a missing file counts as removed.
 [[nodiscard]] bool deleteFile(const std::string& path);
 // Creates the folder and its missing parents; an existing folder counts as created.
 [[nodiscard]] bool createFolder(const std::string& path);
+// Creates a folder readable by other apps (the device's shared storage), with the usual mode.
+[[nodiscard]] bool createSharedFolder(const std::string& path);
 // Removes the folder and everything in it; a missing folder counts as removed.
 [[nodiscard]] bool deleteFolder(const std::string& path);
 // The names of the folder's entries (files and folders), sorted by bytes; empty when unreadable.

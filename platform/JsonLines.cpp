@@ -13,7 +13,7 @@ namespace JsonLines {
 bool append(const std::string& path, std::string_view line) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!folder.empty() && !Files::createFolder(folder)) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::error("cannot append to " + path + ": " + std::strerror(errno));
         return false;

@@ -3,9 +3,10 @@
 #include "platform/Settings.h"
 
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <mutex>
+#include <unistd.h>
 
 namespace Log {
 namespace {
@@ -18,17 +19,17 @@ bool quiet() {
 }
 
 // The copy file stays open between lines; it is opened again only when the setting names another.
-std::ofstream* copyFile() {
+// The log names the seller, so its copy is readable by the owner only.
+int copyFile() {
     static std::string openName;
-    static std::ofstream out;
+    static int fd = -1;
     const std::string name = Settings::get("RODAVIA_LOG");
     if (name != openName) {
-        if (out.is_open()) out.close();
-        out.clear();
+        if (fd >= 0) ::close(fd);
+        fd = name.empty() ? -1 : ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         openName = name;
-        if (!name.empty()) out.open(name, std::ios::app);
     }
-    return out.is_open() ? &out : nullptr;
+    return fd;
 }
 } // namespace
 
@@ -36,9 +37,10 @@ void write(std::string_view line) {
     const std::lock_guard lock(writing);
     if (activeCapture) activeCapture->lines_.emplace_back(line);
     if (!quiet()) std::cerr << line << '\n';
-    if (std::ofstream* out = copyFile()) {
-        *out << line << '\n';
-        out->flush(); // each line is in the file as soon as it is written
+    // One whole line per write: each line is in the file as soon as it is written.
+    if (const int fd = copyFile(); fd >= 0) {
+        const std::string whole = std::string(line) + '\n';
+        [[maybe_unused]] const ssize_t put = ::write(fd, whole.data(), whole.size());
     }
 }
 
@@ -51,9 +53,11 @@ void error(std::string_view text) {
 }
 
 Capture::Capture() {
+    const std::lock_guard lock(writing);
     activeCapture = this;
 }
 Capture::~Capture() {
+    const std::lock_guard lock(writing);
     if (activeCapture == this) activeCapture = nullptr;
 }
 

@@ -78,6 +78,8 @@ private:
     // The holder of that tag in this controller's own part of the screen first.
     SceneObject* holder(std::string_view tag) const;
     SceneObject* tyreRow(std::string_view key) const;
+    // The quantity of the shown row of that key, one more.
+    void countOneMore(std::string_view key);
     void buildTyreRow(const std::string& key, JsonValue product, const CartItemKey::Match& matched);
     // The products dataset records of a product id.
     std::vector<JsonValue> productRecords(std::string_view productId) const;

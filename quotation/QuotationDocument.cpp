@@ -1,5 +1,6 @@
 #include "quotation/QuotationDocument.h"
 
+#include "catalogue/CurrentStore.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/Analytics.h"
@@ -18,7 +19,6 @@
 #include "quotation/DocumentDrawing.h"
 #include "quotation/DocumentShare.h"
 #include "quotation/UtqgBlock.h"
-#include "shell/CurrentStore.h"
 
 #include <charconv>
 #include <memory>

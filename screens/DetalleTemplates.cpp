@@ -178,7 +178,7 @@ void turntableToggle(SceneObject& root, SceneObject& scroll) {
     view.scrollview = &scroll;
     view.imagescrollview = &image;
     toggle.add<Button>().addListener(bind(view, &Scroll_detalle::activarscrollview));
-    text(root, "txt_toggle_llanta", "Vista 360°", {190, 404}, {100, 20}, 14, kNavy).bold = true;
+    text(root, "txt_toggle_llanta", "360°", {190, 404}, {64, 20}, 14, kNavy).bold = true;
 }
 } // namespace
 

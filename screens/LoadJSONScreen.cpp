@@ -4,6 +4,7 @@
 #include "catalogue/DropDown_paises.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/Login.h"
+#include "catalogue/MensajeActualizar.h"
 #include "platform/Dropdown.h"
 #include "platform/InputField.h"
 #include "screens/ScreenLayouts.h"
@@ -41,6 +42,8 @@ void buildLoadJSONScreen(SceneObject& root) {
     download.res = &res;
 
     addScreenServices(root);
+    // Offers the catalogue download again when the catalogue stored on the device is damaged.
+    place(root, "MensajeActualizar", {0, 0}, {0, 0}).add<MensajeActualizar>().mensaje = updatePrompt();
     // The data store comes last: its start step may show the loading screen at once.
     place(root, "LoadJSON", {0, 0}, {0, 0}).add<LoadJSONS>();
 }

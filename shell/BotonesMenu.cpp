@@ -1,6 +1,6 @@
 #include "shell/BotonesMenu.h"
 
-#include "shell/CurrentStore.h"
+#include "catalogue/CurrentStore.h"
 
 void BotonesMenu::start() {
     if (!cotizador || !veltar || !actualizar) return;

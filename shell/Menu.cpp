@@ -1,5 +1,6 @@
 #include "shell/Menu.h"
 
+#include "catalogue/CurrentStore.h"
 #include "catalogue/FrontSizeDropDowns.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
@@ -8,7 +9,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "quotation/FiltrosCotizador.h"
-#include "shell/CurrentStore.h"
 
 #include <algorithm>
 #include <memory>

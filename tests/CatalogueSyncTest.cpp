@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Serializer.h"
 #include "support/ContentServer.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +28,24 @@ struct SyncFixture {
         write(root / "appfiles.json", manifest);
         write(root / "downloads/Countries.json", R"(["Perú","México"])");
         write(root / "downloads/guia.pdf", "%PDF guia");
-        write(root / "downloads/rodada.jpg", "server picture");
+        write(root / "downloads/rodada.jpg", jpegFixture("server picture"));
         for (const char* sub : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"})
-            write(root / "downloads" / (std::string(sub) + "rodada.jpg"), "server picture");
+            write(root / "downloads" / (std::string(sub) + "rodada.jpg"), jpegFixture("server picture"));
         for (int frame = 1; frame <= 30; ++frame)
-            write(root / "downloads/rodada_sport" / (std::to_string(frame) + ".jpg"), "server frame");
+            write(root / "downloads/rodada_sport" / (std::to_string(frame) + ".jpg"),
+                  jpegFixture("server frame"));
         for (const char* brand : {"veltrano", "halvorn", "tessaro"}) {
-            write(root / "downloads" / (std::string(brand) + "190x216/lluvia.png"), "icon");
-            write(root / "downloads" / (std::string(brand) + "110x125blanco/lluvia.jpg"), "icon");
-            write(root / "downloads" / (std::string(brand) + "110x125gris/lluvia.jpg"), "icon");
+            write(root / "downloads" / (std::string(brand) + "190x216/lluvia.png"), pngFixture("icon"));
+            write(root / "downloads" / (std::string(brand) + "110x125blanco/lluvia.jpg"),
+                  jpegFixture("icon"));
+            write(root / "downloads" / (std::string(brand) + "110x125gris/lluvia.jpg"), jpegFixture("icon"));
         }
-        write(root / "downloads/tecnologias400x417/silica.png", "tech");
-        write(root / "downloads/tecnologias134x116/silica.jpg", "tech");
+        write(root / "downloads/tecnologias400x417/silica.png", pngFixture("tech"));
+        write(root / "downloads/tecnologias134x116/silica.jpg", jpegFixture("tech"));
         // The package ships the frame set and the document picture for the technical sheet.
         for (int frame = 1; frame <= 30; ++frame)
-            write(package / "rodada_sport" / (std::to_string(frame) + ".jpg"), "package frame");
-        write(package / "llantas346x425/rodada.jpg", "package picture");
+            write(package / "rodada_sport" / (std::to_string(frame) + ".jpg"), jpegFixture("package frame"));
+        write(package / "llantas346x425/rodada.jpg", jpegFixture("package picture"));
         setenv("RODAVIA_PACKAGE", package.c_str(), 1);
     }
     static void write(const fs::path& path, const std::string& text) {
@@ -129,10 +132,12 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
               R"({"1":[{"width":"205","price":"118.40"}]})");
     EXPECT_TRUE(Files::exists(app.file("/archivosJSON.json")));
     EXPECT_EQ(Files::readText(app.file("/guia.pdf")).value_or(""), "%PDF guia");
-    EXPECT_EQ(Files::readText(app.file("/rodada.jpg")).value_or(""), "server picture");
-    EXPECT_EQ(Files::readText(app.file("/rodada_sport/30.jpg")).value_or(""), "package frame");
-    EXPECT_EQ(Files::readText(app.file("/llantas346x425/rodada.jpg")).value_or(""), "package picture");
-    EXPECT_EQ(Files::readText(app.file("/llantas132x162/rodada.jpg")).value_or(""), "server picture");
+    EXPECT_EQ(Files::readText(app.file("/rodada.jpg")).value_or(""), jpegFixture("server picture"));
+    EXPECT_EQ(Files::readText(app.file("/rodada_sport/30.jpg")).value_or(""), jpegFixture("package frame"));
+    EXPECT_EQ(Files::readText(app.file("/llantas346x425/rodada.jpg")).value_or(""),
+              jpegFixture("package picture"));
+    EXPECT_EQ(Files::readText(app.file("/llantas132x162/rodada.jpg")).value_or(""),
+              jpegFixture("server picture"));
     EXPECT_TRUE(Files::exists(app.file("/halvorn110x125gris/lluvia.jpg")));
     EXPECT_TRUE(Files::exists(app.file("/tecnologias134x116/silica.jpg")));
     EXPECT_FALSE(Files::isFolder(app.file("/tessaro190x216")));
@@ -199,7 +204,9 @@ TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierC
         EXPECT_FALSE(Files::exists(run.file("/appwidths.json"))) << fault;
         EXPECT_FALSE(Files::exists(run.file("/userLogin.gd"))) << fault;
         EXPECT_EQ(run.engine->activeScreen(), "LoadJSON");
-        EXPECT_TRUE(run.engine->find("bg_loading_screen") != nullptr) << "the loading screen stays shown";
+        // The loading screen goes away and the login button is there to try again.
+        EXPECT_TRUE(run.engine->find("bg_loading_screen") == nullptr) << fault;
+        EXPECT_EQ(run.driver->text("btn_logear"), "Ingresar") << fault;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Serializer.h"
 #include "platform/SharedStorage.h"
 #include "support/ContentServer.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -57,25 +58,26 @@ protected:
         write(root / "downloads/guia.pdf", "%PDF guia");
         write(root / "downloads/vieja.pdf", "%PDF nueva");
         for (const char* sub : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"}) {
-            write(root / "downloads" / (std::string(sub) + "rodada.jpg"), "server picture");
-            write(root / "downloads" / (std::string(sub) + "empaque.jpg"), "server picture");
+            write(root / "downloads" / (std::string(sub) + "rodada.jpg"), jpegFixture("server picture"));
+            write(root / "downloads" / (std::string(sub) + "empaque.jpg"), jpegFixture("server picture"));
         }
         for (const char* set : {"rodada_sport", "rodada_city"})
             for (int frame = 1; frame <= 30; ++frame)
-                write(root / "downloads" / set / (std::to_string(frame) + ".jpg"), "server frame");
-        write(root / "downloads/veltrano190x216/lluvia.png", "icon");
-        write(root / "downloads/tecnologias400x417/silica.png", "tech");
-        write(package / "empaque.jpg", "package picture");
-        write(package / "llantas346x425/empaque.jpg", "package picture");
-        write(package / "llantas220x270/empaque.jpg", "package picture");
-        write(package / "llantas132x162/empaque.jpg", "package picture");
-        write(package / "llantas346x425/rodada.jpg", "package picture");
+                write(root / "downloads" / set / (std::to_string(frame) + ".jpg"),
+                      jpegFixture("server frame"));
+        write(root / "downloads/veltrano190x216/lluvia.png", pngFixture("icon"));
+        write(root / "downloads/tecnologias400x417/silica.png", pngFixture("tech"));
+        write(package / "empaque.jpg", jpegFixture("package picture"));
+        write(package / "llantas346x425/empaque.jpg", jpegFixture("package picture"));
+        write(package / "llantas220x270/empaque.jpg", jpegFixture("package picture"));
+        write(package / "llantas132x162/empaque.jpg", jpegFixture("package picture"));
+        write(package / "llantas346x425/rodada.jpg", jpegFixture("package picture"));
         for (int frame = 1; frame <= 30; ++frame)
-            write(package / "rodada_sport" / (std::to_string(frame) + ".jpg"), "package frame");
+            write(package / "rodada_sport" / (std::to_string(frame) + ".jpg"), jpegFixture("package frame"));
         // Stored earlier: a guide the manifest marks "1", and all but the last frame of a set.
         write(app.file("/vieja.pdf"), "%PDF vieja");
         for (int frame = 1; frame < 30; ++frame)
-            write(app.file("/rodada_city/" + std::to_string(frame) + ".jpg"), "stored frame");
+            write(app.file("/rodada_city/" + std::to_string(frame) + ".jpg"), jpegFixture("stored frame"));
         write(app.file("/archivosJSON.json"), "earlier manifest");
     }
     void TearDown() override {
@@ -220,8 +222,8 @@ TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesO
     EXPECT_EQ(stored("/vieja.pdf"), "%PDF vieja");
     EXPECT_FALSE(requestedAny("vieja.pdf"));
     // Pictures and frames the package holds stay out of the storage folder.
-    EXPECT_EQ(stored("/rodada.jpg"), "server picture");
-    EXPECT_EQ(stored("/llantas220x270/rodada.jpg"), "server picture");
+    EXPECT_EQ(stored("/rodada.jpg"), jpegFixture("server picture"));
+    EXPECT_EQ(stored("/llantas220x270/rodada.jpg"), jpegFixture("server picture"));
     EXPECT_FALSE(Files::exists(app.file("/llantas346x425/rodada.jpg")));
     for (const char* name :
          {"/empaque.jpg", "/llantas346x425/empaque.jpg", "/llantas132x162/empaque.jpg", "/rodada_sport"})
@@ -229,8 +231,8 @@ TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesO
     EXPECT_FALSE(requestedAny("rodada_sport"));
     EXPECT_FALSE(requestedAny("empaque"));
     // Of the set the package lacks, only its missing frame; no icons, no technology pictures.
-    EXPECT_EQ(stored("/rodada_city/30.jpg"), "server frame");
-    EXPECT_EQ(stored("/rodada_city/1.jpg"), "stored frame");
+    EXPECT_EQ(stored("/rodada_city/30.jpg"), jpegFixture("server frame"));
+    EXPECT_EQ(stored("/rodada_city/1.jpg"), jpegFixture("stored frame"));
     EXPECT_FALSE(requestedAny("rodada_city/1.jpg"));
     EXPECT_FALSE(requestedAny("lluvia") || requestedAny("silica"));
     EXPECT_FALSE(Files::exists(app.file("/veltrano190x216")));
@@ -246,6 +248,11 @@ TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesO
 
 TEST(CatalogueUpdateProgress, TheBarShowsEachFileAndIsFullAtNinetyHundredths) {
     TestApp app;
+    // A server that holds the first dataset keeps the re-download running while the bar is read.
+    ContentServer server(fs::path(app.folder) / "root", {"--fail", "/web/product/appdatabook=slow"});
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
     app.start("Menu");
     app.frames(2);
     ASSERT_TRUE(UpdateElements::_instance && LoadingBarScript::_instance);
@@ -253,7 +260,7 @@ TEST(CatalogueUpdateProgress, TheBarShowsEachFileAndIsFullAtNinetyHundredths) {
     bar.setValue(0.3f);
     app.frames(1);
     EXPECT_EQ(bar.value(), 0.3f) << "outside the re-download the loading screen is left alone";
-    UpdateElements::_instance->startLoadJSON(); // against a closed port: every request fails
+    UpdateElements::_instance->startLoadJSON();
     for (float value : {0.9f, 0.89f, 0.91f}) {
         UpdateElements::_instance->porcentaje = value;
         UpdateElements::_instance->mensaje = "Imagenes 1/3";
@@ -284,19 +291,35 @@ INSTANTIATE_TEST_SUITE_P(FailedOrBrokenDataset, CatalogueUpdateFault,
                              return test.index == 0 ? "appparams_500" : "appseries_garbage";
                          });
 
-TEST_F(CatalogueUpdate, AFailedManifestEndsTheChainOverTheLoadingScreenWithoutTheLoginFlag) {
+TEST_F(CatalogueUpdate, AFailedManifestGivesTheScreenBackKeepsTheFilesAndTheUpdateTriesAgain) {
     startOnMenu("peru;Ana;1;ana@example.org", {"--fail", "/web/product/appfiles=500"});
     ASSERT_TRUE(Files::deleteFile(app.file("/userLogin.gd")));
     Log::Capture log;
     reDownload();
-    ASSERT_TRUE(app.driver->until([&] { return log.contains("se abriran los archivos que vienen"); }, 30));
+    ASSERT_TRUE(app.driver->untilPopup(kNoConnection, 30));
+    EXPECT_TRUE(log.contains("se abriran los archivos que vienen"));
     app.frames(30);
     EXPECT_EQ(screens, std::vector<std::string>{"Menu"});
+    EXPECT_EQ(app.engine->find("bg_loading_screen"), nullptr) << "the loading screen went away";
     EXPECT_EQ(stored("/appdatabook.json"), serverText("appdatabook")) << "the catalogue half completed";
     EXPECT_EQ(stored("/archivosJSON.json"), "earlier manifest");
+    EXPECT_EQ(stored("/vieja.pdf"), "%PDF vieja");
     EXPECT_FALSE(Files::exists(app.file("/userLogin.gd")));
     EXPECT_FALSE(Files::exists(app.file("/guia.pdf")));
-    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr);
+
+    // Once the server answers, the update from the menu runs the sync and the content again.
+    server = std::make_unique<ContentServer>(root);
+    ASSERT_TRUE(server->running());
+    setenv("RODAVIA_SERVER", server->url().c_str(), 1);
+    ASSERT_TRUE(app.driver->tap("btn_cerrar"));
+    openUpdatePanel();
+    ASSERT_TRUE(app.driver->tap("btn_actualizar"));
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 5));
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
+    EXPECT_EQ(stored("/archivosJSON.json"), kManifest);
+    EXPECT_EQ(stored("/guia.pdf"), "%PDF guia");
+    EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value);
 }
 
 TEST_F(CatalogueUpdate, ManifestNamesThatLeaveTheStorageFolderAreSkipped) {
@@ -351,11 +374,11 @@ TEST_P(UpdatePanelOnEveryScreen, PromptsAndTheFullReDownloadWorkAsOnTheMenu) {
             texts.push_back(UpdateElements::_instance->mensaje);
     };
     ASSERT_TRUE(app.driver->tap("btn_descargarcompleto"));
+    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr)
+        << "the re-download runs behind the loading screen";
     app.frames(3);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "Abriendo JSONS...");
-    EXPECT_NE(app.engine->find("bg_loading_screen"), nullptr)
-        << "the re-download runs behind the loading screen";
     EXPECT_EQ(app.engine->activeScreen(), screen);
 }
 

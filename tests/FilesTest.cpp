@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/JsonLines.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 // A fresh folder per test, removed afterwards, and settings restored to what they were.
@@ -128,3 +130,67 @@ TEST_F(FilesTest, DeleteStorageFolderRefusesAStorageSettingThatHoldsTheHomeFolde
     EXPECT_TRUE(Files::exists(dir + "/home/user/keep.txt"));
 }
 } // namespace
+
+namespace {
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+} // namespace
+
+TEST_F(FilesTest, NothingIsWrittenThroughALinkInTheStorageFolder) {
+    const std::string storage = dir + "/storage";
+    const std::string outside = dir + "/outside";
+    set("RODAVIA_STORAGE", storage);
+    ASSERT_TRUE(Files::createFolder(storage + "/llantas220x270"));
+    ASSERT_TRUE(Files::createFolder(outside));
+    ASSERT_TRUE(Files::writeText(outside + "/userIva.gd", "outside file"));
+    std::filesystem::create_directory_symlink(outside, storage + "/llantas346x425");
+    std::filesystem::create_symlink(outside + "/userIva.gd", storage + "/userIva.gd");
+
+    Log::Capture log;
+    EXPECT_FALSE(Files::writeText(storage + "/llantas346x425/rodada.jpg", "picture"));
+    EXPECT_FALSE(Files::createFolder(storage + "/llantas346x425/sub"));
+    EXPECT_FALSE(Files::writeText(storage + "/userIva.gd", "rates"));
+    EXPECT_FALSE(Files::writeAside(storage + "/llantas346x425/appdatabook.json", "{}"));
+    EXPECT_TRUE(log.contains("refused to write through the link"));
+    EXPECT_EQ(Files::list(outside), std::vector<std::string>{"userIva.gd"});
+    EXPECT_EQ(Files::readText(outside + "/userIva.gd"), "outside file");
+    // Real folders still take files, and the storage folder itself may be a link.
+    EXPECT_TRUE(Files::writeText(storage + "/llantas220x270/rodada.jpg", "picture"));
+    std::filesystem::create_directory_symlink(storage, dir + "/linked");
+    set("RODAVIA_STORAGE", dir + "/linked");
+    EXPECT_TRUE(Files::writeText(dir + "/linked/appwidths.json", "[]"));
+}
+
+TEST_F(FilesTest, FilesAreWrittenPrivateAndOnlyTheSharedFolderIsOpen) {
+    const mode_t old = ::umask(022);
+    ASSERT_TRUE(Files::writeText(dir + "/a/b/file.gd", "x"));
+    EXPECT_EQ(modeOf(dir + "/a/b/file.gd"), 0600u);
+    EXPECT_EQ(modeOf(dir + "/a"), 0700u);
+    EXPECT_EQ(modeOf(dir + "/a/b"), 0700u);
+    ASSERT_TRUE(Files::createSharedFolder(dir + "/shared/approdavia"));
+    EXPECT_EQ(modeOf(dir + "/shared/approdavia"), 0755u);
+
+    // The log copy and the appended event files name the seller: owner only.
+    set("RODAVIA_LOG", dir + "/logs/app.log");
+    set("RODAVIA_LOG_QUIET", "1");
+    ASSERT_TRUE(Files::createFolder(dir + "/logs"));
+    Log::info("vendedor ana@example.org");
+    EXPECT_EQ(modeOf(dir + "/logs/app.log"), 0600u);
+    ASSERT_TRUE(JsonLines::append(dir + "/events/analytics.jsonl", "{}"));
+    EXPECT_EQ(modeOf(dir + "/events/analytics.jsonl"), 0600u);
+    EXPECT_EQ(modeOf(dir + "/events"), 0700u);
+    ::umask(old);
+}
+
+TEST_F(FilesTest, LeftoverTemporaryFilesAreRecognisedAndRemovedEverywhereBelow) {
+    ASSERT_TRUE(Files::writeText(dir + "/.appdatabook.json.tmp-a1b2c3", "half"));
+    ASSERT_TRUE(Files::writeText(dir + "/rodada_sport/.7.jpg.tmp-zzzzzz", "half"));
+    ASSERT_TRUE(Files::writeText(dir + "/rodada_sport/7.jpg", "frame"));
+    ASSERT_TRUE(Files::writeText(dir + "/.hidden", "kept"));
+    ASSERT_TRUE(Files::writeText(dir + "/guia.tmp-1.pdf", "kept"));
+    EXPECT_EQ(Files::removeLeftovers(dir), 2);
+    EXPECT_EQ(Files::list(dir), (std::vector<std::string>{".hidden", "guia.tmp-1.pdf", "rodada_sport"}));
+    EXPECT_EQ(Files::list(dir + "/rodada_sport"), std::vector<std::string>{"7.jpg"});
+}

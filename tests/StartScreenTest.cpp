@@ -102,9 +102,12 @@ TEST(StartUp, LaunchAfterAnAcceptedUpdateAsksForTheCountryListAndResyncs) {
     app.start();
     EXPECT_FALSE(Globals::update);
     EXPECT_TRUE(LoadingBarScript::_instance->bg_loading_screen->activeSelf());
-    // Both the country list and the sixteen catalogue requests fail against the absent server.
-    ASSERT_TRUE(app.driver->until([&] { return app.driver->popups().size() == 2; }, 10));
-    EXPECT_EQ(app.driver->popups(), (std::vector<std::string>{kNoConnection, kNoConnection}));
+    // Both the country list and the sixteen catalogue requests fail against the absent server:
+    // the seller goes on with the catalogue on the device and is told on the menu.
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+    app.frames(2);
+    EXPECT_EQ(app.driver->popups(), (std::vector<std::string>{kNoConnection}));
+    EXPECT_TRUE(log.contains("No hay conexión o hubo un error para descargar el contenido!"));
     // Nothing of the catalogue on the device was touched.
     EXPECT_EQ(Files::readText(app.file("/appparams.json")).value_or(""), "[]");
 }

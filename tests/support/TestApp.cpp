@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/AssetCache.h"
 #include "platform/Files.h"
@@ -38,6 +39,9 @@ TestApp::TestApp() {
     Globals::update = false;
     Globals::activedetail = false;
     LoadJSONS::_instance.reset();
+    MensajeAdvertencia::clearPending();
+    SaveLoad::datosDamaged = false;
+    SaveLoad::cartDamaged = false;
     AssetCache::reset();
     engine = std::make_unique<Engine>(Engine::Clock::Virtual);
     driver = std::make_unique<ScriptDriver>(*engine);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-// The data store as the menu and its layouts read it: the process-wide store, or, before any
+// The data store as the menu, its layouts and the documents read it: the process-wide store, or, before any
 // start screen has made one, a store with every seller field at its default.
 inline const LoadJSONS& currentStore() {
     if (LoadJSONS::_instance) return *LoadJSONS::_instance;
