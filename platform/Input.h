@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Geometry.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 // Touch, pointer and key input of one frame. The window or the headless driver queues input;
 // the engine makes it current at the beginning of the next frame and clears it after that frame.
 // Keys are named: "back" (Escape and the Android back), "f", "return", letters, digits...
+//
+// Each finger on the screen is reported once per frame, however many events it sent: its latest
+// position, its movement summed over the frame and its phase. A finger that sent nothing since the
+// last frame is still reported, as Stationary, until it is lifted.
 class Input {
 public:
     enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -28,14 +33,25 @@ public:
 
     // Queued for the next frame.
     void pressKey(std::string key) { queuedKeys_.insert(std::move(key)); }
-    void addTouch(Touch touch) { queuedTouches_.push_back(touch); }
+    void fingerDown(int fingerId, Vec2 at);
+    void fingerMove(int fingerId, Vec2 at);
+    void fingerUp(int fingerId, Vec2 at);
     void movePointer(float deltaX) { queuedPointerDeltaX_ += deltaX; }
 
     void beginFrame();
     void endFrame();
 
 private:
+    // A finger on the screen and what it did since the last frame.
+    struct Finger {
+        Vec2 position;
+        Vec2 moved;
+        bool began = false;
+        bool ended = false;
+    };
+
     std::set<std::string> keysDown_, queuedKeys_;
-    std::vector<Touch> touches_, queuedTouches_;
+    std::map<int, Finger> fingers_;
+    std::vector<Touch> touches_;
     float pointerDeltaX_ = 0, queuedPointerDeltaX_ = 0;
 };

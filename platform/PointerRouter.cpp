@@ -32,12 +32,6 @@ bool catches(const SceneObject& o) {
            enabledComponent<Toggle>(o) || enabledComponent<Slider>(o) || enabledComponent<ScrollView>(o);
 }
 
-Rect intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Children are drawn over their parent and later siblings over earlier ones, so the search runs
 // backwards and looks inside an object before at the object itself.
 SceneObject* hitIn(const SceneObject& parent, Vec2 at, const Rect& clip) {
@@ -46,7 +40,7 @@ SceneObject* hitIn(const SceneObject& parent, Vec2 at, const Rect& clip) {
         SceneObject& child = **it;
         if (!visible(child)) continue;
         const Rect rect = child.worldRect();
-        const Rect inner = enabledComponent<ScrollView>(child) ? intersect(clip, rect) : clip;
+        const Rect inner = enabledComponent<ScrollView>(child) ? clip.intersect(rect) : clip;
         if (inner.contains(at))
             if (SceneObject* found = hitIn(child, at, inner)) return found;
         if (clip.contains(at) && rect.contains(at) && catches(child)) return &child;
@@ -57,14 +51,6 @@ SceneObject* hitIn(const SceneObject& parent, Vec2 at, const Rect& clip) {
 bool onlyDrawing(const Component& c) {
     return dynamic_cast<const Image*>(&c) || dynamic_cast<const Label*>(&c) ||
            dynamic_cast<const LayoutGroup*>(&c);
-}
-
-// The object whose components get the events of a pointer that hit `o`.
-SceneObject* handlerOf(SceneObject* o) {
-    for (SceneObject* at = o; at != nullptr; at = at->parent())
-        for (const auto& c : at->components())
-            if (!onlyDrawing(*c)) return at;
-    return o;
 }
 
 SceneObject* scrollViewOf(SceneObject* o) {
@@ -84,14 +70,6 @@ std::weak_ptr<SceneObject> weakOf(SceneObject* o) {
     return o ? o->weak_from_this() : std::weak_ptr<SceneObject>();
 }
 
-PointerEvent eventAt(Vec2 at, Vec2 delta, int pointerId) {
-    PointerEvent e;
-    e.position = at;
-    e.delta = delta;
-    e.pointerId = pointerId;
-    return e;
-}
-
 void collectOpenLists(const SceneObject& parent, std::vector<SceneObject*>& out) {
     for (const auto& c : parent.children()) {
         if (!visible(*c)) continue;
@@ -104,11 +82,25 @@ void collectOpenLists(const SceneObject& parent, std::vector<SceneObject*>& out)
 
 PointerRouter::PointerRouter(Engine& engine) : engine_(engine) {}
 
+SceneObject* PointerRouter::handlerOf(SceneObject* hit) {
+    for (SceneObject* at = hit; at != nullptr; at = at->parent())
+        for (const auto& c : at->components())
+            if (!onlyDrawing(*c)) return at;
+    return hit;
+}
+
 SceneObject* PointerRouter::hit(Vec2 at) const {
     const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     if (visible(engine_.keptRoot()))
         if (SceneObject* found = hitIn(engine_.keptRoot(), at, canvas)) return found;
     return visible(engine_.root()) ? hitIn(engine_.root(), at, canvas) : nullptr;
+}
+
+SceneObject* PointerRouter::pressTarget(Vec2 at) const {
+    int option = -1;
+    if (SceneObject* list = openListAt(at, option)) return list;
+    SceneObject* under = hit(at);
+    return under ? handlerOf(under) : nullptr;
 }
 
 std::vector<SceneObject*> PointerRouter::openLists() const {
@@ -118,50 +110,58 @@ std::vector<SceneObject*> PointerRouter::openLists() const {
     return lists;
 }
 
-void PointerRouter::pointerDown(Vec2 at, int pointerId) {
-    engine_.input().addTouch({pointerId, Input::TouchPhase::Began, at, {}});
-    lastPositions_[pointerId] = at;
-    engine_.queueInput([this, at, pointerId] { down(at, pointerId); });
+void PointerRouter::pointerDown(Vec2 at, int pointerId, PointerButton button) {
+    if (button == PointerButton::Primary) {
+        engine_.input().fingerDown(pointerId, at);
+        lastPositions_[pointerId] = at;
+    }
+    engine_.queueInput([this, at, key = PressKey{pointerId, button}] { down(at, key); });
 }
 
 void PointerRouter::pointerMove(Vec2 at, int pointerId) {
-    const auto last = lastPositions_.find(pointerId);
-    const Vec2 from = last != lastPositions_.end() ? last->second : at;
-    engine_.input().movePointer(at.x - from.x);
-    if (presses_.count(pointerId) || last != lastPositions_.end())
-        engine_.input().addTouch({pointerId, Input::TouchPhase::Moved, at, {at.x - from.x, at.y - from.y}});
-    if (last != lastPositions_.end()) last->second = at;
+    if (auto last = lastPositions_.find(pointerId); last != lastPositions_.end()) {
+        engine_.input().movePointer(at.x - last->second.x);
+        engine_.input().fingerMove(pointerId, at);
+        last->second = at;
+    }
     engine_.queueInput([this, at, pointerId] { move(at, pointerId); });
 }
 
-void PointerRouter::pointerUp(Vec2 at, int pointerId) {
-    const auto last = lastPositions_.find(pointerId);
-    const Vec2 from = last != lastPositions_.end() ? last->second : at;
-    engine_.input().addTouch({pointerId, Input::TouchPhase::Ended, at, {at.x - from.x, at.y - from.y}});
-    lastPositions_.erase(pointerId);
-    engine_.queueInput([this, at, pointerId] { up(at, pointerId); });
+void PointerRouter::pointerUp(Vec2 at, int pointerId, PointerButton button) {
+    if (auto last = lastPositions_.find(pointerId);
+        button == PointerButton::Primary && last != lastPositions_.end()) {
+        engine_.input().movePointer(at.x - last->second.x);
+        engine_.input().fingerUp(pointerId, at);
+        lastPositions_.erase(last);
+    }
+    engine_.queueInput([this, at, key = PressKey{pointerId, button}] { up(at, key); });
+}
+
+SceneObject* PointerRouter::openListAt(Vec2 at, int& option) const {
+    option = -1;
+    const auto lists = openLists();
+    for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
+        option = optionAt(**it, *(*it)->get<Dropdown>(), at);
+        if (option >= 0 || (*it)->worldRect().contains(at)) return *it;
+    }
+    return lists.empty() ? nullptr : lists.back();
 }
 
 bool PointerRouter::pressOpenList(Vec2 at, Press& press) {
-    const auto lists = openLists();
-    if (lists.empty()) return false;
-    for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
-        const auto& dropdown = *(*it)->get<Dropdown>();
-        if (const int option = optionAt(**it, dropdown, at); option >= 0) {
-            press.list = weakOf(*it);
-            press.dragTarget = press.list; // a drag inside the open list scrolls it
-            press.option = option;
-            return true;
-        }
-        // A tap on the open drop-down itself closes it through its own click.
-        if ((*it)->worldRect().contains(at)) {
-            press.target = weakOf(*it);
-            return true;
-        }
+    int option = -1;
+    SceneObject* list = openListAt(at, option);
+    if (list == nullptr) return false;
+    if (option >= 0) {
+        press.list = weakOf(list);
+        press.dragTarget = press.list; // a drag inside the open list scrolls it
+        press.option = option;
+    } else if (list->worldRect().contains(at)) {
+        press.target = weakOf(list); // a tap on the open drop-down itself closes it through its own click
+    } else {
+        for (SceneObject* o : openLists())
+            o->get<Dropdown>()->expanded = false; // a tap beside an open list only closes it
     }
-    for (SceneObject* o : lists)
-        o->get<Dropdown>()->expanded = false;
-    return true; // a tap beside an open list only closes it
+    return true;
 }
 
 void PointerRouter::releaseFocus(const SceneObject* keep) {
@@ -171,9 +171,29 @@ void PointerRouter::releaseFocus(const SceneObject* keep) {
     if (auto* field = focused->get<InputField>()) field->endEdit();
 }
 
-void PointerRouter::down(Vec2 at, int pointerId) {
+int PointerRouter::countClick(Vec2 at, PointerButton button) {
+    LastPress& last = lastPress_[button];
+    const double now = engine_.time();
+    const bool again = now - last.time <= kDoubleTapSeconds + 1e-9 &&
+                       std::hypot(at.x - last.at.x, at.y - last.at.y) <= kDoubleTapDistance;
+    last = {now, at, again ? last.count + 1 : 1};
+    return last.count;
+}
+
+PointerEvent PointerRouter::eventOf(const Press& press, PressKey key, Vec2 at, Vec2 delta) const {
+    PointerEvent e;
+    e.position = at;
+    e.delta = delta;
+    e.pointerId = key.first;
+    e.button = key.second;
+    e.clickCount = press.clickCount;
+    return e;
+}
+
+void PointerRouter::down(Vec2 at, PressKey key) {
     Press press;
     press.start = press.last = at;
+    press.clickCount = countClick(at, key.second);
     if (!pressOpenList(at, press)) {
         SceneObject* under = hit(at);
         SceneObject* target = under ? handlerOf(under) : nullptr;
@@ -181,26 +201,29 @@ void PointerRouter::down(Vec2 at, int pointerId) {
         press.target = weakOf(target);
         SceneObject* scroll = scrollViewOf(under);
         press.dragTarget = weakOf(scroll ? scroll : target);
-        deliver(press.target, [&](Component& c) { c.onPointerDown(eventAt(at, {}, pointerId)); });
+        deliver(press.target, [&](Component& c) { c.onPointerDown(eventOf(press, key, at, {})); });
     }
-    presses_[pointerId] = press;
+    presses_[key] = press;
 }
 
 void PointerRouter::move(Vec2 at, int pointerId) {
-    auto found = presses_.find(pointerId);
-    if (found == presses_.end()) return;
-    Press& press = found->second;
-    const Vec2 delta{at.x - press.last.x, at.y - press.last.y};
-    press.last = at;
-    if (!press.dragging && std::hypot(at.x - press.start.x, at.y - press.start.y) > kDragThreshold &&
-        !press.dragTarget.expired())
-        press.dragging = true;
-    if (press.dragging)
-        deliver(press.dragTarget, [&](Component& c) { c.onDrag(eventAt(at, delta, pointerId)); });
+    for (auto& [key, press] : presses_) {
+        if (key.first != pointerId) continue;
+        Vec2 delta{at.x - press.last.x, at.y - press.last.y};
+        press.last = at;
+        if (!press.dragging && std::hypot(at.x - press.start.x, at.y - press.start.y) > kDragThreshold &&
+            !press.dragTarget.expired()) {
+            // Once the press becomes a drag, what it drags follows the finger from where it went down.
+            press.dragging = true;
+            delta = {at.x - press.start.x, at.y - press.start.y};
+        }
+        if (press.dragging)
+            deliver(press.dragTarget, [&](Component& c) { c.onDrag(eventOf(press, key, at, delta)); });
+    }
 }
 
-void PointerRouter::up(Vec2 at, int pointerId) {
-    auto found = presses_.find(pointerId);
+void PointerRouter::up(Vec2 at, PressKey key) {
+    auto found = presses_.find(key);
     if (found == presses_.end()) return;
     const Press press = found->second;
     presses_.erase(found);
@@ -212,14 +235,13 @@ void PointerRouter::up(Vec2 at, int pointerId) {
         }
         return;
     }
-    const PointerEvent event = eventAt(at, {at.x - press.last.x, at.y - press.last.y}, pointerId);
+    const PointerEvent event = eventOf(press, key, at, {at.x - press.last.x, at.y - press.last.y});
     deliver(press.target, [&](Component& c) { c.onPointerUp(event); });
     SceneObject* under = hit(at);
     const auto target = press.target.lock();
     if (!press.dragging && target && under && handlerOf(under) == target.get())
         deliver(press.target, [&](Component& c) { c.onPointerClick(event); });
 }
-
 int PointerRouter::optionAt(const SceneObject& list, const Dropdown& dropdown, Vec2 at) {
     for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i)
         if (const Rect row = Renderer::optionRect(list, dropdown, i); !row.empty() && row.contains(at))

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 struct Window::State {
     SDL_Window* window = nullptr;
@@ -59,6 +60,17 @@ std::string keyName(const SDL_Keysym& key) {
 bool hasDisplay() {
     return !Settings::get("DISPLAY").empty() || !Settings::get("WAYLAND_DISPLAY").empty() ||
            !Settings::get("SDL_VIDEODRIVER").empty();
+}
+
+// The mouse is pointer 0; fingers are numbered from 1.
+constexpr int kMousePointer = 0;
+
+// The left button acts as a finger; the right one is the secondary button. The router counts
+// double clicks itself, so the window and the driver count them the same way.
+std::optional<PointerButton> mouseButton(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return PointerButton::Primary;
+    if (button == SDL_BUTTON_RIGHT) return PointerButton::Secondary;
+    return std::nullopt;
 }
 
 // Mouse events that SDL makes up from fingers come as finger events already.
@@ -117,19 +129,22 @@ int Window::run(Engine& engine) {
                 open = false;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && !fromTouch(event.button.which))
-                    router.pointerDown(toCanvas(inWindow, static_cast<float>(event.button.x),
-                                                static_cast<float>(event.button.y)));
+            case SDL_MOUSEBUTTONUP: {
+                const auto button = mouseButton(event.button.button);
+                if (!button || fromTouch(event.button.which)) break;
+                const Vec2 at = toCanvas(inWindow, static_cast<float>(event.button.x),
+                                         static_cast<float>(event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    router.pointerDown(at, kMousePointer, *button);
+                else
+                    router.pointerUp(at, kMousePointer, *button);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && !fromTouch(event.button.which))
-                    router.pointerUp(toCanvas(inWindow, static_cast<float>(event.button.x),
-                                              static_cast<float>(event.button.y)));
-                break;
+            }
             case SDL_MOUSEMOTION:
                 if (!fromTouch(event.motion.which))
                     router.pointerMove(toCanvas(inWindow, static_cast<float>(event.motion.x),
-                                                static_cast<float>(event.motion.y)));
+                                                static_cast<float>(event.motion.y)),
+                                       kMousePointer);
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;

@@ -52,7 +52,13 @@ protected:
     }
 
     void touch(const char* model) {
-        ASSERT_TRUE(app.driver->tap(model)) << model;
+        ASSERT_TRUE(app.driver->tap(model)) << app.driver->lastError();
+        app.frames(3);
+    }
+    // The tracker's own hand-over of a touch to the model's components: a touched model moves
+    // out of view, so a finger cannot touch it a second time.
+    void handOverTouch(const char* model) {
+        ASSERT_TRUE(app.driver->tapDirectly(model)) << model;
         app.frames(3);
     }
 
@@ -152,7 +158,7 @@ TEST_F(AugmentedReality, IconSlotsByBrandAndCount) {
         if (c.icons) LoadJSONS::_instance->itemDataIcons = JsonDocument::parse(c.icons);
         Log::Capture log;
         ASSERT_TRUE(app.driver->tap(c.target));
-        touch(c.model);
+        handOverTouch(c.model);
         EXPECT_EQ(Variables::_instance->carpetamarca, c.folder) << c.model;
         EXPECT_EQ(slots(), c.shown) << c.model;
         ASSERT_NE(holder().materiales[0].mainTexture(), nullptr) << c.model;

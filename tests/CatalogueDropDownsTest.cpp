@@ -145,7 +145,9 @@ protected:
     TireSelectorStandIn& selector() { return *engine.findComponent<TireSelectorStandIn>(); }
     QuotationStandIn& quotation() { return *engine.findComponent<QuotationStandIn>(); }
     TextList options(const std::string& name) { return driver.options(name); }
-    bool choose(const std::string& name, const std::string& option) { return driver.choose(name, option); }
+    bool choose(const std::string& name, const std::string& option) {
+        return driver.chooseDirectly(name, option);
+    }
 
     Engine engine;
     ScriptDriver driver{engine};
@@ -268,16 +270,16 @@ TEST_F(CatalogueDropDowns, TwoChainsSharingAListEachStoreTheEntryTheyShow) {
     ASSERT_TRUE(choose("DropDown_ancho_tire", "205"));
     ASSERT_TRUE(choose("DropDown_ancho_pos", "195"));
     EXPECT_EQ(store->ddserie, (TextList{"*SERIE", "60", "65"}));
-    ASSERT_TRUE(driver.chooseIndex("DropDown_serie_tire", 1));
+    ASSERT_TRUE(driver.chooseIndexDirectly("DropDown_serie_tire", 1));
     EXPECT_EQ(DropDown_serie_tire::_instance->selecserie, "50");
     EXPECT_EQ(selector().s, "50");
-    ASSERT_TRUE(driver.chooseIndex("DropDown_serie_pos", 2));
+    ASSERT_TRUE(driver.chooseIndexDirectly("DropDown_serie_pos", 2));
     EXPECT_EQ(DropDown_serie_pos::_instance->selecserie, "65");
     // The rear rims replaced the shared rim list with a shorter one; the front rim still reads its own.
     ASSERT_TRUE(choose("DropDown_serie_tire", "55"));
     ASSERT_TRUE(choose("DropDown_serie_pos", "60"));
     EXPECT_EQ(store->ddring, TextList{"*RIN"});
-    ASSERT_TRUE(driver.chooseIndex("DropDown_rin_tire", 2));
+    ASSERT_TRUE(driver.chooseIndexDirectly("DropDown_rin_tire", 2));
     EXPECT_EQ(DropDown_rin_tire::_instance->selecrin, "17");
 }
 

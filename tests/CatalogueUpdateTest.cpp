@@ -157,8 +157,9 @@ TEST_P(CatalogueUpdatePrompt, WarnsOfflineAndOnlineRunsTheSyncAgainOnTheStartScr
     EXPECT_EQ(app.engine->activeScreen(), "Menu");
     unsetenv("RODAVIA_OFFLINE");
 
-    // Accepted online: the start screen runs the catalogue sync again, then the menu opens.
-    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    // Accepted online (the warning covers the prompt; its accept handler runs again): the start
+    // screen runs the catalogue sync again, then the menu opens.
+    ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
     ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 5));
     app.frames(1);
     EXPECT_FALSE(Globals::update);
@@ -369,7 +370,7 @@ TEST_P(UpdatePanelOnEveryScreen, PromptsAndTheFullReDownloadWorkAsOnTheMenu) {
     openPanel();
     std::vector<std::string> texts;
     app.driver->afterFrame = [&] {
-        if (UpdateElements::_instance &&
+        if (UpdateElements::_instance && !UpdateElements::_instance->mensaje.empty() &&
             (texts.empty() || texts.back() != UpdateElements::_instance->mensaje))
             texts.push_back(UpdateElements::_instance->mensaje);
     };

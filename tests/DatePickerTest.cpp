@@ -132,6 +132,7 @@ TEST_F(DatePicker, PickWritesTheDateOnTheOpenerAndClosesThePicker) {
     app.driver->tap("btn_dot");
     EXPECT_EQ(label(picker().currentMonth), "Marzo");
     EXPECT_EQ(picker().targetDate.year(), 2025y);
+    app.driver->tapAt(app.engine->find("btn_today")->worldRect().centre()); // the backdrop closes it
     app.driver->tap("btn_today");
     app.frames(1);
     EXPECT_FALSE(shown("CalendarDOT"));
@@ -249,7 +250,10 @@ bool overlap(const Rect& a, const Rect& b) {
 // Either picker, in either search mode, opens clear of the depth field, the two date buttons and
 // "Calcular".
 TEST_F(DatePicker, OpensClearOfTheDepthControlsInBothModes) {
-    app.driver->tap("btn_dot"); // closed again
+    const auto tapWhere = [&](const char* control) {
+        app.driver->tapAt(centreOf(app.engine->find(control)->worldRect()));
+    };
+    tapWhere("btn_dot"); // the backdrop closes it
     for (const char* mode : {"fil_medida", "fil_articulo"})
         for (const char* opener : {"btn_dot", "btn_today"}) {
             SCOPED_TRACE(std::string(mode) + " " + opener);
@@ -264,7 +268,7 @@ TEST_F(DatePicker, OpensClearOfTheDepthControlsInBothModes) {
                  {"InputField_profundidad_actual", "btn_dot", "btn_today", "btn_calcular_garantia"})
                 EXPECT_FALSE(overlap(calendar, app.engine->find(control)->worldRect())) << control;
             EXPECT_TRUE(overlap(calendar, app.engine->root().worldRect())) << "on the screen";
-            app.driver->tap(opener); // closes it
+            tapWhere(opener); // the backdrop closes it
             ASSERT_FALSE(shown(name));
         }
 }

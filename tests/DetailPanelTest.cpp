@@ -130,11 +130,13 @@ protected:
     Button& addButton(Detalle& panel, size_t row) {
         return *rows(panel, "resultados").at(row)->findChild("btn_agregarcotizador")->get<Button>();
     }
+    // Scrolls the panel to the size search, as a seller would, and searches that size.
     void search(const char* width, const char* series, const char* rim) {
-        ASSERT_TRUE(app.driver->choose("DropDown_ancho_detalle", width));
-        ASSERT_TRUE(app.driver->choose("DropDown_serie_detalle", series));
-        ASSERT_TRUE(app.driver->choose("DropDown_rin_detalle", rim));
-        ASSERT_TRUE(app.driver->tap("btn_seleccionar"));
+        ASSERT_TRUE(app.driver->scrollIntoView("DropDown_ancho_detalle")) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->choose("DropDown_ancho_detalle", width)) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->choose("DropDown_serie_detalle", series)) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->choose("DropDown_rin_detalle", rim)) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->tap("btn_seleccionar")) << app.driver->lastError();
     }
 
     TestApp app;
@@ -377,6 +379,7 @@ TEST_F(DetailPanel, SearchListsNewSizesAndRemovalShrinksTheBlock) {
 
 TEST_F(DetailPanel, SearchWithAHeaderEntryListsNothing) {
     Detalle& panel = open("37");
+    ASSERT_TRUE(app.driver->scrollIntoView("DropDown_ancho_detalle"));
     ASSERT_TRUE(app.driver->choose("DropDown_ancho_detalle", "215"));
     ASSERT_TRUE(app.driver->tap("btn_seleccionar"));
     EXPECT_TRUE(rowTexts(panel).empty());
@@ -446,11 +449,13 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     panel.PDF = {"documento", [](SceneObject& root) { root.size = {10, 10}; }};
     SceneObject& documents = ScreenParts::place(app.engine->root(), "PDF", {0, 0}, {0, 0});
     documents.tag = "PDF";
-    ASSERT_TRUE(app.driver->tap("btn_generarfichatecnica"));
+    ASSERT_TRUE(app.driver->scrollIntoView("btn_generarfichatecnica"));
+    ASSERT_TRUE(app.driver->tap("btn_generarfichatecnica")) << app.driver->lastError();
     EXPECT_EQ(handed, 0);
     EXPECT_EQ(documents.childCount(), 0);
     search("215", "60", "16");
-    ASSERT_TRUE(app.driver->tap("btn_generarfichatecnica"));
+    ASSERT_TRUE(app.driver->scrollIntoView("btn_generarfichatecnica"));
+    ASSERT_TRUE(app.driver->tap("btn_generarfichatecnica")) << app.driver->lastError();
     EXPECT_EQ(handed, 1);
     EXPECT_EQ(documents.childCount(), 1);
     EXPECT_FALSE(panel.obj().activeSelf()); // hidden while the document is shown

@@ -124,11 +124,12 @@ protected:
             texts.push_back(row->get<Item_resultado>()->resultado->text);
         return texts;
     }
+    // No screen carries the variants, so their size search is driven on the controls directly.
     void search(const char* width, const char* series, const char* rim) {
-        ASSERT_TRUE(app.driver->choose("DropDown_ancho_detalle", width));
-        ASSERT_TRUE(app.driver->choose("DropDown_serie_detalle", series));
-        ASSERT_TRUE(app.driver->choose("DropDown_rin_detalle", rim));
-        ASSERT_TRUE(app.driver->tap("btn_seleccionar"));
+        ASSERT_TRUE(app.driver->chooseDirectly("DropDown_ancho_detalle", width));
+        ASSERT_TRUE(app.driver->chooseDirectly("DropDown_serie_detalle", series));
+        ASSERT_TRUE(app.driver->chooseDirectly("DropDown_rin_detalle", rim));
+        ASSERT_TRUE(app.driver->tapDirectly("btn_seleccionar"));
         app.frames(1);
     }
 

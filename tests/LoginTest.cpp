@@ -248,8 +248,9 @@ TEST(LoginScreen, WithoutAChosenCountryEveryPressWarnsAndNothingIsSent) {
             EXPECT_EQ(run.driver->options("DropDown_paises"), TextList{"*País"});
         }
         ASSERT_TRUE(run.driver->type("InputField_email", "ana@example.org"));
+        // The warning covers the button; the handler run a second time stacks a second warning.
         for (int press = 1; press <= 2; ++press) {
-            ASSERT_TRUE(run.driver->tap("btn_logear"));
+            ASSERT_TRUE(press == 1 ? run.driver->tap("btn_logear") : run.driver->tapDirectly("btn_logear"));
             EXPECT_EQ(run.driver->popups(), TextList(press, kNoCountry)) << countries;
         }
         EXPECT_EQ(run.driver->text("btn_logear"), "Ingresar");
@@ -264,8 +265,10 @@ TEST(LoginScreen, WithoutTheCountryListThePressWarnsToo) {
     app.start(); // the default server is a closed port
     ASSERT_TRUE(app.driver->untilPopup(kNoContent, 20));
     EXPECT_TRUE(app.driver->options("DropDown_paises").empty());
-    ASSERT_TRUE(app.driver->tap("btn_logear"));
-    EXPECT_EQ(app.driver->popups(), (TextList{kNoContent, kNoCountry}));
+    EXPECT_FALSE(app.driver->tap("btn_logear")); // under the warning
+    ASSERT_TRUE(app.driver->tap("btn_cerrar")) << app.driver->lastError();
+    ASSERT_TRUE(app.driver->tap("btn_logear")) << app.driver->lastError();
+    EXPECT_EQ(app.driver->popups(), (TextList{kNoCountry}));
 }
 
 // A person on the start screen: country, e-mail, password, "Ingresar", the whole catalogue and

@@ -175,6 +175,11 @@ TEST(MenuHeader, SideMenuPopupAndUpdatePanelFollowEachOther) {
     seller("peru", "1");
     app.start("Menu");
     Menu& menu = header(app);
+    // A tap on the dimmed backdrop beside the open side menu or pop-up closes them.
+    const auto closeByBackdrop = [&] {
+        const Rect backdrop = app.engine->find("btn_cerrar_menu")->worldRect();
+        app.driver->tapAt({backdrop.x + backdrop.width - 6, backdrop.centre().y});
+    };
     auto state = [&] {
         return std::vector<bool>{menu.menuactivo, shown(app, "MenuLateral"), menu.cotizadorpopupactivo,
                                  shown(app, "CotizadorPopup"), shown(app, "btn_cerrar_menu")};
@@ -203,11 +208,11 @@ TEST(MenuHeader, SideMenuPopupAndUpdatePanelFollowEachOther) {
     app.frames(1);
     EXPECT_EQ(state(), (S{false, false, true, true, true}));
     EXPECT_EQ(spriteName(object(app, "btn_menu")), "icon_menu");
-    ASSERT_TRUE(app.driver->tap("btn_cerrar_menu"));
+    closeByBackdrop();
     EXPECT_EQ(state(), (S{false, false, false, false, false}));
 
     ASSERT_TRUE(app.driver->tap("btn_menu"));
-    ASSERT_TRUE(app.driver->tap("btn_cerrar_menu"));
+    closeByBackdrop();
     EXPECT_EQ(state(), (S{false, false, false, false, false}));
 
     ASSERT_TRUE(app.driver->tap("btn_menu"));

@@ -263,9 +263,9 @@ TEST_F(PointerRouterTest, DragScrollsWithoutClickingAndTouchesReachTheFrame) {
     engine_.step();
     EXPECT_FLOAT_EQ(content.position.y, 100);
     EXPECT_EQ(cardClicks, 0);
+    // The finger is reported once a frame: the move and the lift of the last frame make one Ended.
     EXPECT_EQ(touches, (std::vector<std::string>{"0@" + std::to_string(static_cast<int>(start.y)),
                                                  "1@" + std::to_string(static_cast<int>(start.y + 30)),
-                                                 "1@" + std::to_string(static_cast<int>(start.y + 100)),
                                                  "3@" + std::to_string(static_cast<int>(start.y + 100))}));
 
     router_.wheel(start, 1); // towards the top again

@@ -95,7 +95,8 @@ protected:
     }
     // Presses the document button and runs the frames until the document is closed.
     void makeDocument() {
-        ASSERT_TRUE(app.driver->tap("btn_pdf"));
+        ASSERT_TRUE(app.driver->scrollIntoView("btn_pdf")) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->tap("btn_pdf")) << app.driver->lastError();
         ASSERT_TRUE(app.driver->until([] { return !QuotationDocument::_instance->building(); }, 30));
         app.frames(2);
     }
@@ -268,8 +269,10 @@ TEST_F(QuotationDocumentScreen, WritesSharesAndReportsEveryCartItem) {
     ASSERT_TRUE(app.driver->type("InputField_email", "jose@example.org"));
     app.frames(2);
     const std::string total = app.driver->text("txt_preciototal");
+    ASSERT_TRUE(app.driver->scrollIntoView("btn_pdf"));
     ASSERT_TRUE(app.driver->tap("btn_pdf"));
-    ASSERT_TRUE(app.driver->tap("btn_pdf")); // a second press while building is ignored
+    // The preview covers the button while the document is built; its handler run again is ignored.
+    ASSERT_TRUE(app.driver->tapDirectly("btn_pdf"));
     ASSERT_TRUE(app.driver->until([] { return !QuotationDocument::_instance->building(); }, 30));
     app.frames(2);
 

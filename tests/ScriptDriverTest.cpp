@@ -14,21 +14,28 @@
 #include <sstream>
 
 namespace {
+SceneObject& place(SceneObject& parent, const char* name, Vec2 at, Vec2 size) {
+    SceneObject& o = parent.addChild(name);
+    o.position = {at.x, at.y, 0};
+    o.size = size;
+    return o;
+}
+
 // A small screen: a button that writes into a label, a field, a drop-down, a popup holder.
 void testScreen(SceneObject& root) {
-    auto& label = root.addChild("txt_estado").add<Label>();
+    auto& label = place(root, "txt_estado", {0, 450}, {600, 60}).add<Label>();
     label.text = "inicio";
-    auto& field = root.addChild("InputField_email").add<InputField>();
-    auto& button = root.addChild("btn_logear");
+    auto& field = place(root, "InputField_email", {0, 300}, {400, 70}).add<InputField>();
+    auto& button = place(root, "btn_logear", {0, 150}, {300, 80});
     button.add<Label>().text = "Ingresar";
     Ref<Label> labelRef(&label);
     Ref<InputField> fieldRef(&field);
     button.add<Button>().addListener([labelRef, fieldRef] { labelRef->text = "hola " + fieldRef->text(); });
-    auto& dropdown = root.addChild("DropDown_paises").add<Dropdown>();
+    auto& dropdown = place(root, "DropDown_paises", {0, 0}, {400, 70}).add<Dropdown>();
     dropdown.addOptions({"*País", "Chile", "Perú"});
     dropdown.onValueChanged.push_back([labelRef](int v) { labelRef->text = "país " + std::to_string(v); });
-    root.addChild("slider").add<Slider>().setValue(0.25f);
-    root.addChild("toggle").add<Toggle>();
+    place(root, "slider", {0, -300}, {400, 40}).add<Slider>().setValue(0.25f);
+    place(root, "toggle", {0, -400}, {60, 60}).add<Toggle>();
     auto& holder = root.addChild("holder");
     holder.tag = "mensaje";
     holder.addChild("popup").addChild("texto").add<Label>().text =
@@ -92,7 +99,8 @@ TEST_F(ScriptDriverTest, CommandsAnswerOneLineEach) {
 }
 
 TEST_F(ScriptDriverTest, FailuresBeginWithErrorAndTheRunExitsNonZero) {
-    EXPECT_EQ(run("tap hidden", false), "error: no object hidden");
+    EXPECT_EQ(run("tap hidden", false), "error: hidden is not interactable");
+    EXPECT_EQ(run("tap nadie", false), "error: no object nadie");
     EXPECT_EQ(run("choose DropDown_paises Bolivia", false),
               "error: DropDown_paises offers *País | Chile | Perú");
     EXPECT_EQ(run("until-screen Menu 0.2", false), "error: screen is LoadJSON, not Menu");

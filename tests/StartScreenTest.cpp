@@ -313,7 +313,8 @@ TEST(Popups, AcceptingTheUpdateOfflineWarnsAndOnlineReopensTheStartScreen) {
         EXPECT_EQ(app.driver->popups(), (std::vector<std::string>{c.text, "No hay conexión de internet."}));
         EXPECT_FALSE(Globals::update);
         unsetenv("RODAVIA_OFFLINE");
-        ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+        // The warning covers the prompt; its accept handler run again, online.
+        ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
         EXPECT_TRUE(Globals::update) << c.text;
         EXPECT_TRUE(app.driver->popups().empty());
         EXPECT_EQ(app.engine->find("prompt"), nullptr); // the start screen opened anew

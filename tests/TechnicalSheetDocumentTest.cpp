@@ -119,7 +119,8 @@ protected:
         EXPECT_NE(panel, nullptr);
         app.frames(1);
         *panel->product_codigo = std::move(codes);
-        EXPECT_TRUE(app.driver->tap("btn_generarfichatecnica"));
+        EXPECT_TRUE(app.driver->scrollIntoView("btn_generarfichatecnica")) << app.driver->lastError();
+        EXPECT_TRUE(app.driver->tap("btn_generarfichatecnica")) << app.driver->lastError();
         return *panel;
     }
     // Runs frames until the document preview is gone.

@@ -192,6 +192,10 @@ protected:
     std::string text(const std::string& name) { return driver().text(name); }
     SceneObject& object(const std::string& name) { return *app.engine->root().findDescendant(name); }
     void sizes(std::array<const char*, 6> fields) {
+        // A shown result covers the fields until "Volver a calcular" is pressed.
+        if (object("resultado").activeSelf()) {
+            EXPECT_TRUE(driver().tap("btn_volver")) << driver().lastError();
+        }
         const char* names[] = {"diametro_o", "ancho_o", "rin_o", "diametro_r", "ancho_r", "rin_r"};
         for (size_t i = 0; i < 6; ++i)
             driver().type(names[i], fields[i]);

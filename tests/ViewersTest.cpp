@@ -60,13 +60,13 @@ protected:
         return nullptr;
     }
 
-    // One frame in which the one finger down moves by (dx, dy); the pointer axis follows it.
-    void drag(float dx, float dy = 0, int fingers = 1) {
-        for (int f = 0; f < fingers; ++f)
-            app.engine->input().addTouch({f, Input::TouchPhase::Moved, {0, 0}, {dx, dy}});
-        app.engine->input().movePointer(dx);
-        app.frames(1);
+    // A finger dragged across the named viewer by (dx, dy) over `frames` frames, `moves` motion
+    // events in each.
+    void drag(const std::string& name, float dx, float dy = 0, int frames = 1, int moves = 1) {
+        EXPECT_TRUE(app.driver->drag(name, {dx, dy}, frames, moves)) << app.driver->lastError();
     }
+
+    static constexpr const char* kTurntable = "modelado3d>>#1";
 
     TestApp app;
 };
@@ -84,30 +84,32 @@ TEST_F(Viewers, TurntableStepsOneFramePerDragAndWrapsAround) {
     EXPECT_EQ(turn->imgllantas[0]->width, 500);
     EXPECT_FALSE(panel.tagged("contenido_detalle")->parent()->activeSelf()); // the scroll view is hidden
 
-    // Not pressed: a drag turns nothing.
-    drag(-5);
+    // A finger that went down elsewhere and moves over the viewer turns nothing.
+    const Rect shown = app.driver->placement(kTurntable)->shown;
+    app.driver->dragAt({shown.x - 10, shown.y + 250}, {200, 0}, 5);
     EXPECT_EQ(turn->pos, 0);
-    turn->onPointerDown({});
-    drag(5); // right from frame 0
+    drag(kTurntable, 5); // right from frame 0
     EXPECT_EQ(turn->pos, 29);
     EXPECT_EQ(turn->img->sprite->name, "30");
-    drag(-5);
+    drag(kTurntable, -5);
     EXPECT_EQ(turn->pos, 0);
-    for (int i = 0; i < 30; ++i)
-        drag(-40); // a fast drag still steps one frame per frame
+    // A fast drag, four motion events a frame, still steps one frame per frame: 30 frames, a turn.
+    drag(kTurntable, -900, 0, 30, 4);
     EXPECT_EQ(turn->pos, 0);
-    drag(-1);
-    drag(1);
-    drag(1);
+    drag(kTurntable, -1);
+    drag(kTurntable, 1);
+    drag(kTurntable, 1);
     EXPECT_EQ(turn->pos, 29);
-    // A finger held still, or a second finger, suspends the turning; lifting ends it.
-    app.engine->input().addTouch({0, Input::TouchPhase::Stationary, {0, 0}, {0, 0}});
-    app.frames(1);
-    drag(-5, 0, 2);
+    // A finger held still turns nothing.
+    drag(kTurntable, 0, 0, 5);
     EXPECT_EQ(turn->pos, 29);
-    turn->onPointerUp({});
-    drag(-5);
+    // A second finger held on the screen suspends the turning until it is lifted.
+    ASSERT_TRUE(app.driver->hold(shown.centre()));
+    drag(kTurntable, -50, 0, 5);
     EXPECT_EQ(turn->pos, 29);
+    ASSERT_TRUE(app.driver->release());
+    drag(kTurntable, -50, 0, 5);
+    EXPECT_EQ(turn->pos, 4);
 }
 
 TEST_F(Viewers, EachSwitchBuildsAFreshTurntable) {
@@ -116,8 +118,7 @@ TEST_F(Viewers, EachSwitchBuildsAFreshTurntable) {
     toggle().activarscrollview();
     app.frames(1);
     Ref<Rotate2D> first(viewer(panel));
-    first->onPointerDown({});
-    drag(-5);
+    drag(kTurntable, -5);
     EXPECT_EQ(first->pos, 1);
     toggle().activarscrollview(); // back to the sections
     app.frames(1);
@@ -154,8 +155,7 @@ TEST_F(Viewers, FramesComeFromThePackageFirstAndMissingOnesAreSkipped) {
     app.frames(1);
     Rotate2D* turn = viewer(few);
     ASSERT_EQ(turn->imgllantas.size(), 5u);
-    turn->onPointerDown({});
-    drag(3);
+    drag(kTurntable, 3);
     EXPECT_EQ(turn->pos, 4);
     few.desactivardetalle();
     app.frames(1);
@@ -167,8 +167,7 @@ TEST_F(Viewers, FramesComeFromThePackageFirstAndMissingOnesAreSkipped) {
     Rotate2D* empty = viewer(none);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->imgllantas.empty());
-    empty->onPointerDown({});
-    drag(-3);
+    drag(kTurntable, -3);
     EXPECT_EQ(empty->pos, 0);
     EXPECT_EQ(empty->img->sprite, nullptr);
 }
@@ -178,23 +177,31 @@ TEST_F(Viewers, ModelViewersTurnByOneFingerDrags) {
     SceneObject& both =
         app.engine->clone(DetalleTemplates::model3d("llantas346x425/carga_vn.jpg", true), holder);
     SceneObject& upright = app.engine->clone(DetalleTemplates::model3d("images/ico_halvorn"), holder);
+    both.name = "modelo_ejes";
+    both.position = {0, 250, 0};
+    upright.name = "modelo_vertical";
+    upright.position = {0, -250, 0};
     app.frames(1);
-    auto& rotate = *both.get<Rotate>();
     auto& automatic = *upright.get<Rotate_auto>();
     EXPECT_NE(both.get<Image>()->sprite, nullptr); // the model is drawn as its packaged picture
     EXPECT_NE(upright.get<Image>()->sprite, nullptr);
-    rotate.onPointerDown({});
-    automatic.onPointerDown({});
-    drag(2, 3);
+    drag("modelo_ejes", 2, 3);
     EXPECT_EQ(both.rotation, (Vec3{24, -8, 0})); // yaw 4 * 2, pitch -8 * 3
+    drag("modelo_vertical", 2, 3);
     EXPECT_EQ(upright.rotation, (Vec3{0, -4, 0}));
     EXPECT_FLOAT_EQ(automatic.pitch, -6);
-    drag(2, 3, 2); // two fingers: no turn
+    // Four motion events in one frame turn by their sum.
+    drag("modelo_vertical", 8, 0, 1, 4);
+    EXPECT_EQ(upright.rotation, (Vec3{0, -20, 0}));
+    // A second finger held down: no turn.
+    ASSERT_TRUE(app.driver->hold(both.worldRect().centre()));
+    drag("modelo_ejes", 2, 3);
     EXPECT_EQ(both.rotation, (Vec3{24, -8, 0}));
-    rotate.onPointerUp({});
-    drag(2, 3);
+    ASSERT_TRUE(app.driver->release());
+    // A finger that went down beside the model turns nothing as it moves over it.
+    const Rect model = both.worldRect();
+    app.driver->dragAt({model.x - 20, model.centre().y}, {200, 0}, 4);
     EXPECT_EQ(both.rotation, (Vec3{24, -8, 0}));
-    EXPECT_EQ(upright.rotation, (Vec3{0, -8, 0}));
 }
 
 TEST_F(Viewers, PackagedTyreModelIsDrawnTurnedByADrag) {
@@ -217,8 +224,7 @@ TEST_F(Viewers, PackagedTyreModelIsDrawnTurnedByADrag) {
         return renderer.frame().rgba;
     };
     const auto before = drawn();
-    model.get<Rotate_auto>()->onPointerDown({});
-    drag(-20);
+    drag(kTurntable, -20);
     EXPECT_FLOAT_EQ(model.rotation.y, 40);
     EXPECT_NE(drawn(), before);
 }

@@ -212,8 +212,9 @@ TEST_F(WarrantyPanel, ResultPopupsStackAndOneCloseRemovesThemAll) {
     open("peru");
     driver().type("InputField_article_name", "12345");
     driver().type("InputField_profundidad_actual", "5");
-    driver().tap("btn_calcular_garantia");
-    driver().tap("btn_calcular_garantia");
+    ASSERT_TRUE(driver().tap("btn_calcular_garantia"));
+    // The result covers the button; the handler run a second time stacks a second result.
+    ASSERT_TRUE(driver().tapDirectly("btn_calcular_garantia"));
     app.frames(1);
     EXPECT_EQ(results().size(), 2u);
     EXPECT_EQ(text("txt_profundidad_actual"), "Prof. labrado actual:");
@@ -259,7 +260,8 @@ TEST_F(WarrantyPanel, MeasureSearchByBrandProductMeasureAndCode) {
     app.frames(1);
     EXPECT_EQ(results(), std::vector<std::string>{"4.3mm 7.0mm 50% 50%"});
 
-    // A new product clears what the panel showed.
+    // Once the result is closed, a new product clears what the panel showed.
+    ASSERT_TRUE(driver().tap("btn_cerrar")) << driver().lastError();
     ASSERT_TRUE(driver().choose("DropDown_producto_garantia", "*NOMBRE DEL PRODUCTO"));
     EXPECT_EQ(text("txt_resultado_busqueda"), "");
     EXPECT_EQ(text("InputField_profundidad_actual"), "");
@@ -276,6 +278,7 @@ TEST_F(WarrantyPanel, MeasureWithoutADepthAsksForAMeasure) {
     driver().tap("btn_calcular_garantia");
     EXPECT_EQ(driver().popups(),
               std::vector<std::string>{"Es necesario seleccionar una medida del neumático."});
+    ASSERT_TRUE(driver().tap("btn_cerrar")) << driver().lastError();
     // The lookup of a code whose depth is not a number shows no depth either.
     ASSERT_TRUE(
         driver().choose("DropDown_codigo_garantia", driver().options("DropDown_codigo_garantia").at(1)));
@@ -304,11 +307,15 @@ TEST_F(WarrantyPanel, DatePickerButtonsShowOnePickerAtATime) {
     EXPECT_FALSE(shown("CalendarDOT"));
     driver().tap("btn_dot");
     EXPECT_TRUE(shown("CalendarDOT"));
+    // A finger on the other button first meets the open picker's backdrop, which closes it.
+    const Vec2 today = app.engine->find("btn_today")->worldRect().centre();
+    driver().tapAt(today);
+    EXPECT_FALSE(shown("CalendarDOT"));
     driver().tap("btn_today");
     EXPECT_TRUE(shown("CalendarToday"));
     EXPECT_FALSE(shown("CalendarDOT"));
     EXPECT_FALSE(Garantia::_instance->calendarDOTActive);
-    driver().tap("btn_today");
+    driver().tapAt(today);
     EXPECT_FALSE(shown("CalendarToday"));
     EXPECT_FALSE(Garantia::_instance->calendarTodayActive);
 }

@@ -45,6 +45,7 @@ TestApp::TestApp() {
     AssetCache::reset();
     engine = std::make_unique<Engine>(Engine::Clock::Virtual);
     driver = std::make_unique<ScriptDriver>(*engine);
+    driver->scrollsIntoView = true;
 }
 
 TestApp::~TestApp() {

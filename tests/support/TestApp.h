@@ -32,5 +32,6 @@ public:
     std::string folder;  // the temporary folder holding everything below
     std::string storage; // the storage folder
     std::unique_ptr<Engine> engine;
+    // Acts as a seller would: scrolls a control into view before pressing it.
     std::unique_ptr<ScriptDriver> driver;
 };
