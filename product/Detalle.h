@@ -10,6 +10,9 @@
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "platform/Texture.h"
+#include "product/DetalleFace.h"
+#include "product/DetalleSections.h"
+#include "product/DetalleSizeList.h"
 #include "product/ProductHandOver.h"
 
 #include <array>
@@ -77,33 +80,23 @@ public:
     // Sections.
     void activardetalle();
     void desactivardetalle();
-    static void DestroyChildren(SceneObject& holder);
-    static void DisabledChildren(SceneObject& holder);
+    static void DestroyChildren(SceneObject& holder) { DetalleSections::destroyChildren(holder); }
+    static void DisabledChildren(SceneObject& holder) { DetalleSections::disableChildren(holder); }
 
-    // The technical-sheet block.
-    void detalleinicialtireselector();
+    // The technical-sheet block; the search reads the detail drop-downs' single instances.
+    void detalleinicialtireselector() { DetalleSizeList::detalleinicialtireselector(*this, kFace); }
     void seleccionar();
-    void borrarseleccion(SceneObject& row);
-    void agregarcarrito(SceneObject& row);
-    void fgenerarfichatecnica();
+    void borrarseleccion(SceneObject& row) { DetalleSizeList::borrarseleccion(*this, kFace, row); }
+    void agregarcarrito(SceneObject& row) { DetalleSizeList::agregarcarrito(*this, row); }
+    void fgenerarfichatecnica() { DetalleSizeList::fgenerarfichatecnica(*this); }
 
     // The turntable.
     void crearllanta();
 
     // The object tagged `tag` inside this panel (shown or hidden), else in the current screen.
-    SceneObject* tagged(std::string_view tag) const;
+    SceneObject* tagged(std::string_view tag) const { return DetalleSections::tagged(object(), tag); }
 
 private:
-    void styleByBrand();
-    float buildUtqg(SceneObject& holder);
-    float buildIcons(SceneObject& holder);
-    float buildTechnologies(SceneObject& holder);
-    template <class Row>
-    float buildTextRows(SceneObject& holder, const Template& row, Ref<Label> Row::*label, JsonValue texts);
-
-    void placeRow(const std::string& text);
-    void placeListedRows();
-    void setContentHeight(float height);
-    float contentHeight() const;
-    JsonValue sizeRecords() const;
+    // The product detail panel is the face the other detail panels are told apart from.
+    static constexpr DetalleFace kFace{};
 };

@@ -56,10 +56,23 @@ Sprite contentPicture(const std::string& file, int width, int height, const std:
     return std::make_shared<const Texture>(std::move(*texture));
 }
 
+std::vector<Sprite> turntableFrames(const std::string& folder) {
+    std::vector<Sprite> frames;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string name = std::to_string(i);
+        const auto bytes = Files::readBytes(folder + "/" + name + ".jpg");
+        if (!bytes) continue;
+        if (auto frame = ImageDecoder::decode(*bytes, 500, 500, name))
+            frames.push_back(std::make_shared<const Texture>(std::move(*frame)));
+    }
+    return frames;
+}
+
 float grid(size_t count, std::span<const float> columns, float step,
            const std::function<void(size_t index, float x, float y)>& cell) {
     size_t column = 0;
     float y = -90;
+    if (columns.empty()) return y; // a layout without columns places no cell
     for (size_t i = 0; i < count; ++i) {
         cell(i, columns[column], y);
         if (++column == columns.size()) {

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The pieces the detail panels share: the product's dataset entries, content
 // pictures, the column grids of their cells and their fixed-height text rows.
@@ -31,6 +32,9 @@ std::string withoutExtensions(std::string_view picture, std::initializer_list<st
 // A content picture by the asset root fallback, scaled to its slot; empty when it is missing
 // or unreadable, so the image stays empty.
 Sprite contentPicture(const std::string& file, int width, int height, const std::string& name);
+// The thirty turntable frames "1.jpg" to "30.jpg" of a folder, in turning order, each a 500 x 500
+// picture named by its number; a frame that is missing or unreadable is left out.
+std::vector<Sprite> turntableFrames(const std::string& folder);
 // Places `count` cells in rows of `columns.size()`, from y -90 down by `step` per row; `cell`
 // dresses each one at its place. Returns the y of the last row.
 float grid(size_t count, std::span<const float> columns, float step,

@@ -11,6 +11,9 @@
 #include "platform/Routine.h"
 #include "platform/Template.h"
 #include "platform/Texture.h"
+#include "product/DetalleFace.h"
+#include "product/DetalleSections.h"
+#include "product/DetalleSizeList.h"
 
 #include <array>
 #include <memory>
@@ -21,9 +24,11 @@
 class SceneObject;
 
 // A further product detail panel on a wider layout (626 units) whose turntable comes from the
-// downloadable asset archive "llanta.assetpak" of the storage folder. Its sections are built
-// only when activardetalle() is called; the close clears the detail flag and shows the screen's
-// element group again.
+// downloadable asset archive "llanta.assetpak" of the storage folder. It is the product detail
+// panel (Detalle) but for the differences its face and its start and close steps name: every brand
+// but "1" is styled as brand 2, there is no title bar, the sections are built only when
+// activardetalle() is called, and the close clears the detail flag and shows the screen's element
+// group again, nothing more.
 class Detalle_ar : public Component {
 public:
     static inline Ref<Detalle_ar> _instance;
@@ -58,30 +63,31 @@ public:
 
     void activardetalle();
     void desactivardetalle();
-    static void DestroyChildren(SceneObject& holder);
-    static void DisabledChildren(SceneObject& holder);
+    static void DestroyChildren(SceneObject& holder) { DetalleSections::destroyChildren(holder); }
+    static void DisabledChildren(SceneObject& holder) { DetalleSections::disableChildren(holder); }
 
-    void detalleinicialtireselector();
+    // The technical-sheet block; the search reads this panel's own drop-downs.
+    void detalleinicialtireselector() { DetalleSizeList::detalleinicialtireselector(*this, kFace); }
     void seleccionar();
-    void borrarseleccion(SceneObject& row);
-    void agregarcarrito(SceneObject& row);
-    void fgenerarfichatecnica();
+    void borrarseleccion(SceneObject& row) { DetalleSizeList::borrarseleccion(*this, kFace, row); }
+    void agregarcarrito(SceneObject& row) { DetalleSizeList::agregarcarrito(*this, row); }
+    void fgenerarfichatecnica() { DetalleSizeList::fgenerarfichatecnica(*this); }
 
     // The archive turntable: opens the storage folder's "llanta.assetpak" and, once loaded,
     // clones its object "llanta" under "modelado3d" with the product's thirty frames.
     void crearllanta();
     Routine LoadStorage(std::shared_ptr<ArchiveLoad> request);
 
-    SceneObject* tagged(std::string_view tag) const;
+    SceneObject* tagged(std::string_view tag) const { return DetalleSections::tagged(object(), tag); }
 
 private:
-    void styleByBrand();
-    void attachToLists();
-    float buildUtqg(SceneObject& holder);
-    float buildIcons(SceneObject& holder);
-    float buildTechnologies(SceneObject& holder);
-    void placeRow(const std::string& text);
-    void placeListedRows();
-    void setContentHeight(float height);
-    float contentHeight() const;
+    // Sections at x 313 and 626 wide (the UTQG holder stays at the origin with the layout's
+    // width), technology rows 140 apart, characteristic and benefit rows at fixed steps with the
+    // even rows grey, and the technical-sheet button at (-5, y - 540).
+    static constexpr DetalleFace kFace{.technologyStep = 140,
+                                       .textRows = DetalleFace::TextRows::FixedGreyEven,
+                                       .sectionPlace = {313, 626},
+                                       .contentWidth = 626,
+                                       .sheetButtonX = -5,
+                                       .sheetButtonBelow = 540};
 };

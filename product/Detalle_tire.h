@@ -7,6 +7,8 @@
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "platform/Texture.h"
+#include "product/DetalleFace.h"
+#include "product/DetalleSections.h"
 
 #include <array>
 #include <functional>
@@ -17,7 +19,9 @@
 class SceneObject;
 
 // A further product detail panel showing a packaged 3D tyre model ("llantas3D/" + the
-// product's picture stem) and a size search that lists sizes only, without quotation.
+// product's picture stem) and a size search that lists sizes only, without quotation. Its
+// sections are the product detail panel's (Detalle) but for the differences its face names; it
+// has no brand styling and never touches the detail flag.
 class Detalle_tire : public Component {
 public:
     static inline Ref<Detalle_tire> _instance;
@@ -44,12 +48,22 @@ public:
     void activardetalle();
     void seleccionar();
     void desactivardetalle();
-    static void DestroyChildren(SceneObject& holder);
+    static void DestroyChildren(SceneObject& holder) { DetalleSections::destroyChildren(holder); }
 
-    SceneObject* tagged(std::string_view tag) const;
+    SceneObject* tagged(std::string_view tag) const { return DetalleSections::tagged(object(), tag); }
 
 private:
-    float buildUtqg(SceneObject& holder);
-    float buildIcons(SceneObject& holder);
-    float buildTechnologies(SceneObject& holder);
+    // Every UTQG entry with a name and no fixed tables; icons from "ico_veltrano/" and technologies
+    // from "tecnologias/" without videos; technology rows 140 apart; characteristic and benefit
+    // rows at fixed steps, none grey; every section, the UTQG holder included, at x 313 and 626
+    // wide; the technical-sheet button at (-5, y - 540).
+    static constexpr DetalleFace kFace{.utqg = DetalleFace::Utqg::NamedEntries,
+                                       .pictures = DetalleFace::Pictures::PackagedFolders,
+                                       .technologyStep = 140,
+                                       .textRows = DetalleFace::TextRows::Fixed,
+                                       .utqgPlace = {313, 626},
+                                       .sectionPlace = {313, 626},
+                                       .contentWidth = 626,
+                                       .sheetButtonX = -5,
+                                       .sheetButtonBelow = 540};
 };

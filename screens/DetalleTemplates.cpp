@@ -1,27 +1,16 @@
 #include "screens/DetalleTemplates.h"
 
-#include "catalogue/DropDown_ancho_detalle.h"
-#include "catalogue/DropDown_rin_detalle.h"
-#include "catalogue/DropDown_serie_detalle.h"
-#include "platform/Dropdown.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/ImageDecoder.h"
-#include "platform/ScrollView.h"
 #include "product/Detalle.h"
 #include "product/DetalleSections.h"
-#include "product/Item_UTQG.h"
-#include "product/Item_beneficio.h"
-#include "product/Item_caracteristica.h"
-#include "product/Item_icono.h"
-#include "product/Item_resultado.h"
-#include "product/Item_tecnologia.h"
 #include "product/Rotate.h"
 #include "product/Rotate2D.h"
 #include "product/Rotate_auto.h"
 #include "product/Scroll_detalle.h"
-#include "product/ViewVideo.h"
 #include "quotation/PDF.h"
+#include "screens/DetallePanelParts.h"
 #include "screens/ScreenParts.h"
 #include "selector/ContentPictures.h"
 
@@ -29,8 +18,6 @@ using namespace ScreenParts;
 
 namespace DetalleTemplates {
 namespace {
-constexpr Vec2 kTop{0.5f, 1};
-constexpr float kContentWidth = 576;
 
 // A packaged resource picture ("images/toogle_on" is images/toogle_on.png of the package folder),
 // or a package file named with its extension; empty when neither is readable.
@@ -41,107 +28,6 @@ Sprite packagedPicture(const std::string& resource) {
             if (const auto bytes = Files::readBytes(*path)) picture = ImageDecoder::decode(*bytes, resource);
     if (!picture) return nullptr;
     return std::make_shared<const Texture>(std::move(*picture));
-}
-
-// A child hanging from the top edge of its parent: y counts down from that edge.
-SceneObject& fromTop(SceneObject& object) {
-    object.anchor = kTop;
-    return object;
-}
-
-SceneObject& section(SceneObject& content, const std::string& tag, float height) {
-    SceneObject& holder = place(content, tag, {0, 0}, {kContentWidth, height});
-    holder.anchor = holder.pivot = kTop;
-    holder.tag = tag;
-    return holder;
-}
-
-void sectionTitle(SceneObject& holder, const std::string& caption) {
-    SceneObject& bar = fromTop(box(holder, "titulo", {0, -22}, {kContentWidth, 36}, kGrey));
-    text(bar, "txt_titulo", caption, {0, 0}, {kContentWidth - 20, 36}, 22).bold = true;
-}
-
-Template utqgCell() {
-    return {"item_utqg", [](SceneObject& root) {
-                fromTop(root).size = {170, 100}; // rows are 145 apart: room for a 40-high label between them
-                root.add<Image>().color = kGrey;
-                auto& item = root.add<Item_UTQG>();
-                item.nombre = &text(root, "txt_nombre", "", {0, 28}, {166, 30}, 16);
-                Label& value = text(root, "txt_valor", "", {0, -14}, {166, 50}, 36);
-                value.bold = true;
-                item.valor = &value;
-            }};
-}
-
-Template iconCell() {
-    return {"item_icono", [](SceneObject& root) {
-                fromTop(root).size = {130, 148};
-                auto& image = root.add<Image>();
-                image.preserveAspect = true;
-                root.add<Item_icono>().imagen = &image;
-            }};
-}
-
-Template technologyCell() {
-    return {"item_tecnologia", [](SceneObject& root) {
-                fromTop(root).size = {170, 96};
-                auto& image = root.add<Image>();
-                image.preserveAspect = true;
-                root.add<Item_tecnologia>().imagen = &image;
-                auto& video = root.add<ViewVideo>();
-                root.add<Button>().addListener(bind(video, &ViewVideo::verVideo));
-            }};
-}
-
-template <class Row> Template textRow(const std::string& name, Ref<Label> Row::*field) {
-    return {name, [field](SceneObject& root) {
-                fromTop(root).size = {kContentWidth - 10, 40};
-                root.add<Image>().color = Color::white();
-                Label& line = text(root, "txt", "", {0, 0}, {kContentWidth - 40, 40}, 20, Color::black(),
-                                   Label::Align::Left);
-                root.add<Row>().*field = &line;
-            }};
-}
-
-Template sizeRow() {
-    return {"item_resultado", [](SceneObject& root) {
-                fromTop(root).size = {kContentWidth - 16, 64};
-                root.add<Image>().color = kGrey;
-                auto& item = root.add<Item_resultado>();
-                item.resultado =
-                    &text(root, "txt_resultado", "", {-90, 0}, {360, 60}, 22, kNavy, Label::Align::Left);
-                item.btn_agregarcotizador =
-                    &button(root, "btn_agregarcotizador", "Agregar", {160, 0}, {130, 48}, kNavy, {});
-                button(root, "btn_borrar", "X", {250, 0}, {44, 44}, kRed, {});
-            }};
-}
-
-template <class D>
-D& detailDropDown(SceneObject& parent, const std::string& name, Vec2 position, Ref<D> Detalle::*field,
-                  Detalle& panel) {
-    auto& dropdown = attachDropDown<D>(
-        fromTop(box(parent, name, position, {170, 56}, Color::white(), Image::Shape::RoundedRectangle)));
-    panel.*field = &dropdown;
-    return dropdown;
-}
-
-void technicalSheetBlock(SceneObject& content, Detalle& panel) {
-    SceneObject& block = section(content, "ficha_tecnica", 650);
-    fromTop(text(block, "txt_fichatecnica", "Ficha técnica", {0, -24}, {kContentWidth, 40}, 24).obj());
-    detailDropDown(block, "DropDown_ancho_detalle", {-185, -80}, &Detalle::dropdown_ancho, panel);
-    detailDropDown(block, "DropDown_serie_detalle", {0, -80}, &Detalle::dropdown_serie, panel);
-    detailDropDown(block, "DropDown_rin_detalle", {185, -80}, &Detalle::dropdown_rin, panel);
-    fromTop(button(block, "btn_seleccionar", "Buscar", {0, -160}, {300, 56}, kNavy,
-                   bind(panel, &Detalle::seleccionar))
-                .obj());
-    SceneObject& rows = fromTop(place(block, "resultados", {0, -230}, {kContentWidth, 0}));
-    rows.pivot = kTop;
-    rows.tag = "resultados";
-    SceneObject& sheet =
-        fromTop(button(block, "btn_generarfichatecnica", "Generar ficha técnica", {-10, -500}, {320, 60},
-                       kRed, bind(panel, &Detalle::fgenerarfichatecnica))
-                    .obj());
-    sheet.tag = "btn_generarfichatecnica";
 }
 
 // A detail panel hands its product and the article codes of its chosen size to the document.
@@ -189,31 +75,15 @@ Template panel() {
                 auto& panel = root.add<Detalle>();
                 panel.PDF = technicalSheet();
                 panel.img_rotate2D = DetalleTemplates::turntable();
-                panel.itemUTQG = utqgCell();
-                panel.itemIcono = iconCell();
-                panel.itemTecnologia = technologyCell();
-                panel.itemCaracteristica =
-                    textRow("item_caracteristica", &Item_caracteristica::caracteristica);
-                panel.itemBeneficio = textRow("item_beneficio", &Item_beneficio::beneficio);
-                panel.itemResultado = sizeRow();
+                DetallePanelParts::rowTemplates(panel, DetallePanelParts::kDetalleLayout, true);
                 titleBar(root, panel);
-
-                SceneObject& scroll = place(root, "scroll_detalle", {0, -50}, {600, 880});
-                auto& view = scroll.add<ScrollView>();
-                SceneObject& content = place(scroll, "contenido_detalle", {0, 0}, {kContentWidth, 880});
-                content.anchor = content.pivot = kTop;
-                content.tag = "contenido_detalle";
-                view.content = &content;
-                section(content, "UTQG", 0);
-                section(content, "iconos", 200);
-                sectionTitle(section(content, "tecnologias", 230), "Tecnologías");
-                sectionTitle(section(content, "caracteristicas", 75), "Características");
-                sectionTitle(section(content, "beneficios", 75), "Beneficios");
-                technicalSheetBlock(content, panel);
-
-                SceneObject& turntables = place(root, "modelado3d", {0, -50}, {600, 880});
-                turntables.tag = "modelado3d";
-                turntableToggle(root, scroll);
+                const auto sections =
+                    DetallePanelParts::scrollingSections(root, DetallePanelParts::kDetalleLayout);
+                DetallePanelParts::technicalSheetBlock(
+                    sections.content, panel, DetallePanelParts::kDetalleLayout,
+                    bind(panel, &Detalle::seleccionar), bind(panel, &Detalle::fgenerarfichatecnica));
+                DetallePanelParts::tyreViewHolder(root);
+                turntableToggle(root, sections.scroll);
                 // The cache state: a small grey note in the panel's lower right corner.
                 Label& status = text(root, "txt_respuesta", "", {150, -488}, {300, 18}, 12,
                                      {130, 136, 148, 255}, Label::Align::Right);

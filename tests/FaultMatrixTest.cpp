@@ -87,20 +87,6 @@ protected:
         server->addUser(SyncRoot::kEmail, SyncRoot::kPassword, "peru", "Ana", "1");
         setenv("RODAVIA_SERVER", server->url().c_str(), 1);
     }
-    void logIn() {
-        ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 20));
-        ASSERT_TRUE(app.driver->choose("DropDown_paises", "Perú"));
-        ASSERT_TRUE(app.driver->type("InputField_email", SyncRoot::kEmail));
-        ASSERT_TRUE(app.driver->type("InputField_password", SyncRoot::kPassword));
-        ASSERT_TRUE(app.driver->tap("btn_logear"));
-    }
-    void update() {
-        ASSERT_TRUE(app.driver->tap("btn_menu"));
-        ASSERT_TRUE(app.driver->tap("menu_actualizar"));
-        ASSERT_TRUE(app.driver->tap("btn_actualizar"));
-        ASSERT_TRUE(app.driver->tap("btn_aceptar"));
-        ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 10));
-    }
     void closePopups() {
         while (!app.driver->popups().empty())
             if (!app.driver->tap("btn_cerrar")) break;
@@ -136,11 +122,11 @@ TEST_P(FaultMatrix, TellsTheSellerKeepsWhatWasStoredAndASecondTryCompletes) {
     serve({"--fail", row.path + "=" + row.fault});
     app.start();
     if (first) {
-        logIn();
+        ASSERT_NO_FATAL_FAILURE(SyncRoot::logIn(app));
     } else {
         ASSERT_TRUE(app.driver->untilScreen("Menu", 20));
         app.frames(2);
-        update();
+        ASSERT_NO_FATAL_FAILURE(SyncRoot::askForUpdate(app));
     }
     ASSERT_TRUE(settled()) << "stranded on " << app.engine->activeScreen();
     app.frames(3);
@@ -195,7 +181,7 @@ TEST_P(FaultMatrix, TellsTheSellerKeepsWhatWasStoredAndASecondTryCompletes) {
     serve({});
     closePopups();
     if (onMenu) {
-        update();
+        ASSERT_NO_FATAL_FAILURE(SyncRoot::askForUpdate(app));
     } else {
         ASSERT_TRUE(app.driver->tap("btn_logear"));
     }

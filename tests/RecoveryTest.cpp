@@ -113,11 +113,7 @@ protected:
         setenv("RODAVIA_SERVER", server->url().c_str(), 1);
     }
     void update() {
-        ASSERT_TRUE(app.driver->tap("btn_menu"));
-        ASSERT_TRUE(app.driver->tap("menu_actualizar"));
-        ASSERT_TRUE(app.driver->tap("btn_actualizar"));
-        ASSERT_TRUE(app.driver->tap("btn_aceptar"));
-        ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 10));
+        ASSERT_NO_FATAL_FAILURE(SyncRoot::askForUpdate(app));
         ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
         app.frames(2);
     }
@@ -217,11 +213,7 @@ TEST_F(Recovery, DamagedSellerDataAsksForTheLoginAgainAndKeepsTheCart) {
     EXPECT_NE(LoadJSONS::_instance->nombre_vendedor, "Ana");
     EXPECT_TRUE(Files::exists(app.file("/appdatabook.json"))) << "no logout";
     ASSERT_TRUE(app.driver->tap("btn_cerrar"));
-    ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 20));
-    ASSERT_TRUE(app.driver->choose("DropDown_paises", "Perú"));
-    ASSERT_TRUE(app.driver->type("InputField_email", SyncRoot::kEmail));
-    ASSERT_TRUE(app.driver->type("InputField_password", SyncRoot::kPassword));
-    ASSERT_TRUE(app.driver->tap("btn_logear"));
+    ASSERT_NO_FATAL_FAILURE(SyncRoot::logIn(app));
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     EXPECT_EQ(LoadJSONS::_instance->nombre_vendedor, "Ana");
     EXPECT_EQ(SaveLoad::listaCompras, std::vector<std::string>{"205;55;16;91V"});
@@ -249,11 +241,7 @@ TEST_F(Recovery, AFailedManifestOnTheFirstLoginGivesTheLoginBackAndASecondLoginC
     serve({"--fail", "/web/product/appfiles=500"});
     server->addUser(SyncRoot::kEmail, SyncRoot::kPassword, "peru", "Ana", "1");
     app.start();
-    ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 20));
-    ASSERT_TRUE(app.driver->choose("DropDown_paises", "Perú"));
-    ASSERT_TRUE(app.driver->type("InputField_email", SyncRoot::kEmail));
-    ASSERT_TRUE(app.driver->type("InputField_password", SyncRoot::kPassword));
-    ASSERT_TRUE(app.driver->tap("btn_logear"));
+    ASSERT_NO_FATAL_FAILURE(SyncRoot::logIn(app));
     ASSERT_TRUE(app.driver->untilPopup(LoadJSONS::kDownloadFailed, 30));
     EXPECT_EQ(app.engine->find("bg_loading_screen"), nullptr) << "not left on \"Finalizando...\"";
     EXPECT_EQ(app.driver->text("btn_logear"), "Ingresar");

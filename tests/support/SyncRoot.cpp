@@ -76,6 +76,22 @@ void SyncRoot::oldDevice(TestApp& app) const {
         ASSERT_TRUE(Files::writeText(app.file("/" + relative), contentBytes(relative)));
 }
 
+void SyncRoot::logIn(TestApp& app) {
+    ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 20));
+    ASSERT_TRUE(app.driver->choose("DropDown_paises", "Perú"));
+    ASSERT_TRUE(app.driver->type("InputField_email", kEmail));
+    ASSERT_TRUE(app.driver->type("InputField_password", kPassword));
+    ASSERT_TRUE(app.driver->tap("btn_logear"));
+}
+
+void SyncRoot::askForUpdate(TestApp& app) {
+    ASSERT_TRUE(app.driver->tap("btn_menu"));
+    ASSERT_TRUE(app.driver->tap("menu_actualizar"));
+    ASSERT_TRUE(app.driver->tap("btn_actualizar"));
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 10));
+}
+
 std::map<std::string, std::string> SyncRoot::snapshot(const TestApp& app) {
     std::map<std::string, std::string> files;
     std::error_code ec;

@@ -24,6 +24,10 @@ public:
 
     // A device that finished a sync with the old catalogue and every content file.
     void oldDevice(TestApp& app) const;
+    // The seller's login through the start screen (Perú, e-mail, password, the login button).
+    static void logIn(TestApp& app);
+    // The update from the menu's update panel, up to the start screen opening again.
+    static void askForUpdate(TestApp& app);
     // Every file below the storage folder, by relative name, with its bytes.
     static std::map<std::string, std::string> snapshot(const TestApp& app);
 
