@@ -33,39 +33,44 @@ std::string setTitle(std::string name) {
     return name;
 }
 
-// Stages 2 and 4 to 17, in order; stage 3 (the frame sets) and the folder preparation run
-// between the first and the second entry.
-const DownloadElements::Stage kImages = {
-    "images", "", "", -1, 0.05f, "Descargando imagenes de productos ", false, "cantidadImages: "};
-const DownloadElements::Stage kLaterStages[] = {
-    {"images", "llantas346x425", "", 0.80f, 0.02f, "Descargando imagenes para PDF's ", false,
+using Kind = ContentStage::Kind;
+
+// The stages in order: the guides (1), the product pictures (2), the frame sets (3), the content
+// folders, then the document pictures, brand icons and technology pictures (4 to 17; 9, 14 and 15
+// for "mexico" only).
+constexpr ContentStage kStages[] = {
+    {Kind::Guides},
+    {Kind::Files, "images", "", "", -1, 0.05f, "Descargando imagenes de productos ", "cantidadImages: "},
+    {Kind::FrameSets},
+    {Kind::Folders},
+    {Kind::Files, "images", "llantas346x425", "", 0.80f, 0.02f, "Descargando imagenes para PDF's ",
      "cantidadImages_346x425: "},
-    {"images", "llantas220x270", "", 0.82f, 0.02f, "Descargando imagenes para PDF's ", false,
+    {Kind::Files, "images", "llantas220x270", "", 0.82f, 0.02f, "Descargando imagenes para PDF's ",
      "cantidadImages: "},
-    {"images", "llantas132x162", "", 0.84f, 0.02f, "Descargando imagenes para PDF's ", false,
+    {Kind::Files, "images", "llantas132x162", "", 0.84f, 0.02f, "Descargando imagenes para PDF's ",
      "cantidadImages: "},
-    {"ico_general", "veltrano190x216", ".png", 0.86f, 0.02f,
-     "Descargando iconos Veltrano para Ficha Técnica ", false, "cantidadImages: "},
-    {"ico_general", "halvorn190x216", ".png", 0.88f, 0.02f, "Descargando iconos Halvorn para Ficha Técnica ",
-     false, "cantidadImages: "},
-    {"ico_general", "tessaro190x216", ".png", 0.88f, 0.02f, "Descargando iconos Tessaro para Ficha Técnica ",
-     true, "cantidadImages: "},
-    {"ico_general", "veltrano110x125blanco", ".jpg", 0.90f, 0.02f, "Descargando iconos Veltrano para PDF's ",
-     false, "cantidadImages: "},
-    {"ico_general", "veltrano110x125gris", ".jpg", 0.92f, 0.02f, "Descargando iconos Veltrano para PDF's ",
-     false, "cantidadImages: "},
-    {"ico_general", "halvorn110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Halvorn para PDF's ",
-     false, "cantidadImages: "},
-    {"ico_general", "halvorn110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Halvorn para PDF's ",
-     false, "cantidadImages: "},
-    {"ico_general", "tessaro110x125blanco", ".jpg", 0.94f, 0.02f, "Descargando iconos Tessaro para PDF's ",
-     true, "cantidadImages: "},
-    {"ico_general", "tessaro110x125gris", ".jpg", 0.96f, 0.02f, "Descargando iconos Tessaro para PDF's ",
-     true, "cantidadImages: "},
-    {"technologies", "tecnologias400x417", ".png", 0.98f, 0.01f, "Descargando imagenes de Tecnologías ",
-     false, "cantidadImages: "},
-    {"technologies", "tecnologias134x116", ".jpg", 0.99f, 0.01f, "Descargando imagenes de Tecnologías ",
-     false, "cantidadImages: "},
+    {Kind::Files, "ico_general", "veltrano190x216", ".png", 0.86f, 0.02f,
+     "Descargando iconos Veltrano para Ficha Técnica ", "cantidadImages: "},
+    {Kind::Files, "ico_general", "halvorn190x216", ".png", 0.88f, 0.02f,
+     "Descargando iconos Halvorn para Ficha Técnica ", "cantidadImages: "},
+    {Kind::Files, "ico_general", "tessaro190x216", ".png", 0.88f, 0.02f,
+     "Descargando iconos Tessaro para Ficha Técnica ", "cantidadImages: ", true},
+    {Kind::Files, "ico_general", "veltrano110x125blanco", ".jpg", 0.90f, 0.02f,
+     "Descargando iconos Veltrano para PDF's ", "cantidadImages: "},
+    {Kind::Files, "ico_general", "veltrano110x125gris", ".jpg", 0.92f, 0.02f,
+     "Descargando iconos Veltrano para PDF's ", "cantidadImages: "},
+    {Kind::Files, "ico_general", "halvorn110x125blanco", ".jpg", 0.94f, 0.02f,
+     "Descargando iconos Halvorn para PDF's ", "cantidadImages: "},
+    {Kind::Files, "ico_general", "halvorn110x125gris", ".jpg", 0.96f, 0.02f,
+     "Descargando iconos Halvorn para PDF's ", "cantidadImages: "},
+    {Kind::Files, "ico_general", "tessaro110x125blanco", ".jpg", 0.94f, 0.02f,
+     "Descargando iconos Tessaro para PDF's ", "cantidadImages: ", true},
+    {Kind::Files, "ico_general", "tessaro110x125gris", ".jpg", 0.96f, 0.02f,
+     "Descargando iconos Tessaro para PDF's ", "cantidadImages: ", true},
+    {Kind::Files, "technologies", "tecnologias400x417", ".png", 0.98f, 0.01f,
+     "Descargando imagenes de Tecnologías ", "cantidadImages: "},
+    {Kind::Files, "technologies", "tecnologias134x116", ".jpg", 0.99f, 0.01f,
+     "Descargando imagenes de Tecnologías ", "cantidadImages: "},
 };
 
 const char* const kFolders[] = {"/llantas346x425",       "/llantas220x270",      "/llantas132x162",
@@ -76,8 +81,7 @@ const char* const kMexicoFolders[] = {"/tessaro190x216", "/tessaro110x125blanco"
 } // namespace
 
 void DownloadElements::StartDownloadFiles() {
-    running_ = true; // a new try after a chain that stopped
-    missed_ = 0;
+    ContentChain::restart(chain_);
     startRoutine(startDownloadFiles());
 }
 
@@ -87,20 +91,11 @@ Routine DownloadElements::startDownloadFiles() {
 }
 
 Routine DownloadElements::StartJSON() {
-    auto manifest =
-        HttpClient::instance().get(ContentServers::forCountry(store().pais) + "/web/product/appfiles");
-    co_await manifest;
-    if (manifest->failed()) {
-        ContentManifest::reportFailure(*manifest);
-        startRoutine(openFilesDevice());
-        stopped();
-        co_return;
-    }
-    startRoutine(ProcessSavejson(manifest->text()));
+    return ContentChain::startJSON(*this, ContentServers::forCountry(store().pais));
 }
 
 void DownloadElements::stopped() {
-    running_ = false;
+    chain_.running = false;
     if (LoadJSONS::_instance) LoadJSONS::_instance->contentDownloadFailed();
 }
 
@@ -111,31 +106,18 @@ bool DownloadElements::frameSetStored(const std::string& folder) {
     return true;
 }
 
-Routine DownloadElements::ProcessSavejson(std::string manifest) {
-    if (!ContentManifest::saveCopy(manifest)) {
-        stopped();
-        co_return;
-    }
-    co_await nextFrame();
-    startRoutine(downloadFiles(std::move(manifest)));
-}
-
-JsonValue DownloadElements::list(const char* key) {
-    return ContentManifest::list(itemData, key, running_);
-}
-
 bool DownloadElements::readItem(JsonValue item, std::string& name, bool& update) {
     if (!item["update"].exists()) {
         Log::error("a manifest item lacks its update");
-        running_ = false;
+        chain_.running = false;
         return false;
     }
     update = item["update"].text() == "1";
-    return ContentManifest::name(item, name, running_);
+    return ContentManifest::name(item, name, chain_.running);
 }
 
 Routine DownloadElements::downloadFiles(std::string) {
-    base_ = ContentServers::forCountry(store().pais) + "/web/downloads/";
+    chain_.base = ContentServers::forCountry(store().pais) + "/web/downloads/";
     if (iva != "country") SaveLoad::SaveIva(iva);
     store().mensaje = "Guardando Archivos en el movil...";
     store().porcentaje = 0;
@@ -144,53 +126,27 @@ Routine DownloadElements::downloadFiles(std::string) {
         stopped();
         co_return;
     }
-    cantidadPDF = static_cast<int>(list("files").count());
-
-    co_await guides();
-    if (running_) co_await fileStage(kImages);
-    if (running_) co_await frameSets();
-    if (running_) co_await prepareFolders();
-    for (const Stage& stage : kLaterStages) {
-        if (!running_) break;
-        if (stage.mexicoOnly && !mexico()) continue;
-        co_await fileStage(stage);
-    }
-    if (running_)
-        startRoutine(finishDownloadFiles());
-    else
-        stopped();
+    cantidadPDF = static_cast<int>(ContentManifest::list(itemData, "files", chain_.running).count());
+    co_await ContentChain::runStages(*this, kStages, mexico());
 }
 
 Routine DownloadElements::fetch(std::string relative, bool fromPackage, std::string status) {
     const auto target = Files::confined(Folders::storage(), relative);
     if (!target) co_return; // refused and logged; the file is skipped
     auto request = fromPackage ? HttpClient::instance().getPackageFile(Folders::package() + "/" + relative)
-                               : HttpClient::instance().get(base_ + contentAddressPath(relative),
+                               : HttpClient::instance().get(chain_.base + contentAddressPath(relative),
                                                             HttpBodyLimit::Content);
     store().mensaje = status; // also for a package copy, which completes at once
     while (!request->isDone()) {
         co_await nextFrame();
         store().mensaje = status;
     }
-    if (request->failed()) { // nothing written; an earlier file of that name stays
-        ++missed_;
-        co_return;
-    }
-    const auto bytes = request->bytes();
-    if (!ContentCheck::fits(relative, bytes)) {
-        Log::error("the answer for " + relative + " is not that file; it is not kept");
-        ++missed_;
-        co_return;
-    }
-    if (!Files::writeBytes(*target, bytes)) {
-        Log::error("could not write " + relative);
-        running_ = false;
-    }
+    ContentChain::keep(chain_, *request, relative, *target);
 }
 
 Routine DownloadElements::guides() {
-    const JsonValue items = list("files");
-    for (size_t i = 0; running_ && i < items.count(); ++i) {
+    const JsonValue items = ContentManifest::list(itemData, "files", chain_.running);
+    for (size_t i = 0; chain_.running && i < items.count(); ++i) {
         std::string name;
         bool update = false;
         if (!readItem(items[i], name, update)) co_return;
@@ -207,14 +163,13 @@ Routine DownloadElements::guides() {
     co_await nextFrame();
 }
 
-Routine DownloadElements::fileStage(const Stage& stage) {
-    const JsonValue items = list(stage.list);
+Routine DownloadElements::fileStage(const ContentStage& stage) {
     if (stage.start >= 0) store().porcentaje = stage.start;
-    cantidadImages = static_cast<int>(items.count());
-    Log::info(stage.countLog + std::to_string(cantidadImages));
+    const JsonValue items =
+        ContentChain::beginList(chain_, itemData, stage.list, cantidadImages, stage.countLog);
     const bool topLevel = *stage.folder == '\0';
     const bool logged = !topLevel; // stage 2 logs only what it downloads
-    for (size_t i = 0; running_ && i < items.count(); ++i) {
+    for (size_t i = 0; chain_.running && i < items.count(); ++i) {
         std::string name;
         bool update = false;
         if (!readItem(items[i], name, update)) co_return;
@@ -237,11 +192,10 @@ Routine DownloadElements::fileStage(const Stage& stage) {
 }
 
 Routine DownloadElements::frameSets() {
-    const JsonValue items = list("folders");
     store().porcentaje = 0.1f;
-    cantidadFolders = static_cast<int>(items.count());
-    Log::info("cantidadFolders: " + std::to_string(cantidadFolders));
-    for (size_t i = 0; running_ && i < items.count(); ++i) {
+    const JsonValue items =
+        ContentChain::beginList(chain_, itemData, "folders", cantidadFolders, "cantidadFolders: ");
+    for (size_t i = 0; chain_.running && i < items.count(); ++i) {
         std::string name;
         bool update = false;
         if (!readItem(items[i], name, update)) co_return;
@@ -255,10 +209,10 @@ Routine DownloadElements::frameSets() {
         co_await nextFrame();
         if (!Files::createFolder(*folder)) {
             Log::error("could not create " + name);
-            running_ = false;
+            chain_.running = false;
             co_return;
         }
-        for (int frame = 1; running_ && frame <= 30; ++frame) {
+        for (int frame = 1; chain_.running && frame <= 30; ++frame) {
             const std::string relative = name + "/" + std::to_string(frame) + ".jpg";
             if (ContentCheck::stored(*folder + "/" + std::to_string(frame) + ".jpg") && !update) continue;
             co_await nextFrame();
@@ -285,17 +239,8 @@ Routine DownloadElements::prepareFolders() {
 }
 
 Routine DownloadElements::finishDownloadFiles() {
-    SaveLoad::SaveLogin();
-    if (missed_ > 0) {
-        Log::error(std::to_string(missed_) + " content files could not be fetched");
-        MensajeAdvertencia::showOn("Menu", ContentManifest::kSomeMissing);
-    }
+    ContentChain::saveLogin(chain_);
     LoadingBarScript::open("Menu");
     Log::info("Se termino la descarga de archivos");
-    co_await nextFrame();
-}
-
-Routine DownloadElements::openFilesDevice() {
-    Log::info("No hay conexion a internet, se abriran los archivos que vienen en el dispositivo");
     co_await nextFrame();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue/ContentChain.h"
+#include "catalogue/ContentStage.h"
 #include "catalogue/LoadJSONS.h"
 #include "platform/Component.h"
 #include "platform/HttpRequest.h"
@@ -29,30 +31,16 @@ public:
 
     Routine startDownloadFiles();
     Routine StartJSON();
-    Routine ProcessSavejson(std::string manifest);
+    Routine ProcessSavejson(std::string manifest) {
+        return ContentChain::processSavejson(*this, std::move(manifest));
+    }
     Routine downloadFiles(std::string manifest);
     Routine finishDownloadFiles();
-    Routine openFilesDevice();
-
-    // One file stage: its list in the manifest, where its files go, and its share of the bar.
-    struct Stage {
-        const char* list;
-        const char* folder; // "" for the top level
-        const char* extension;
-        float start; // the bar at the stage's start; negative: goes on from where it is
-        float share;
-        const char* status;
-        bool mexicoOnly;
-        const char* countLog; // the log line's head for the item count, "" for none
-    };
+    Routine openFilesDevice() { return ContentChain::openFilesDevice(); }
 
 private:
-    // Where the chain stands; a failed write or a damaged manifest stops it.
-    bool running_ = true;
-    std::string base_;
-    // Files that could not be fetched (a failed request, or an answer that is not the file);
-    // the next download fetches them, since they count as missing.
-    int missed_ = 0;
+    friend class ContentChain;
+    ContentChain::State chain_;
 
     // The chain stopped before its end: the seller is told and can try again.
     void stopped();
@@ -60,13 +48,13 @@ private:
     static bool frameSetStored(const std::string& folder);
 
     Routine guides();
+    Routine fileStage(const ContentStage& stage);
     Routine frameSets();
-    Routine fileStage(const Stage& stage);
     Routine prepareFolders();
     // Copies a file from the package folder (when `fromPackage`) or downloads it, showing the
     // status text while it is in flight, and writes it whole under its relative name.
     Routine fetch(std::string relative, bool fromPackage, std::string status);
-    // The manifest list's items, or nothing (and the chain stops) when the list is missing.
-    JsonValue list(const char* key);
+    // The item's name and whether it is marked "1"; nothing (and the chain stops) when it lacks
+    // either.
     bool readItem(JsonValue item, std::string& name, bool& update);
 };

@@ -28,6 +28,33 @@ float hundredths(float progress) {
     return Numbers::roundHalfEven(progress * 100.0f) / 100.0f;
 }
 
+using Kind = ContentStage::Kind;
+
+// The stages in order: the guides, the product pictures, the frame sets, the folders of the
+// document pictures, then the document pictures in their three sizes. Brand icons and technology
+// pictures are not among them.
+constexpr ContentStage kStages[] = {
+    {Kind::Guides},
+    {.kind = Kind::Files, .list = "images", .status = "Imagenes ", .countLog = "cantidadImages: "},
+    {Kind::FrameSets},
+    {Kind::Folders},
+    {.kind = Kind::Files,
+     .list = "images",
+     .folder = "llantas346x425",
+     .status = "Imagenes PDFx1 ",
+     .countLog = "cantidadImages_346x425: "},
+    {.kind = Kind::Files,
+     .list = "images",
+     .folder = "llantas220x270",
+     .status = "Imagenes PDFx2 ",
+     .countLog = "cantidadImages: "},
+    {.kind = Kind::Files,
+     .list = "images",
+     .folder = "llantas132x162",
+     .status = "Imagenes PDFx3 ",
+     .countLog = "cantidadImages: "},
+};
+
 // The package folder holds the name (a plain existence test; refused names count as absent).
 bool packageHolds(const std::string& relative, bool folder) {
     const auto path = Files::confined(Folders::package(), relative);
@@ -36,8 +63,7 @@ bool packageHolds(const std::string& relative, bool folder) {
 } // namespace
 
 void DownloadElementsUpdate::StartDownloadFiles() {
-    running_ = true; // a new try after a chain that stopped
-    missed_ = 0;
+    ContentChain::restart(chain_);
     startRoutine(startDownloadFiles());
 }
 
@@ -50,138 +76,92 @@ Routine DownloadElementsUpdate::startDownloadFiles() {
 }
 
 Routine DownloadElementsUpdate::StartJSON() {
-    auto manifest = HttpClient::instance().get(ContentServers::defaultServer() + "/web/product/appfiles");
-    co_await manifest;
-    if (manifest->failed()) {
-        ContentManifest::reportFailure(*manifest);
-        startRoutine(openFilesDevice());
-        stopped();
-        co_return;
-    }
-    startRoutine(ProcessSavejson(manifest->text()));
+    return ContentChain::startJSON(*this, ContentServers::defaultServer());
 }
 
 void DownloadElementsUpdate::stopped() {
-    running_ = false;
+    chain_.running = false;
     if (UpdateElements::_instance)
         UpdateElements::_instance->stopped(LoadJSONS::kDownloadFailed);
     else
         MensajeAdvertencia::show(LoadJSONS::kDownloadFailed);
 }
 
-Routine DownloadElementsUpdate::ProcessSavejson(std::string manifest) {
-    if (!ContentManifest::saveCopy(manifest)) {
-        stopped();
-        co_return;
-    }
-    co_await nextFrame();
-    startRoutine(downloadFiles(std::move(manifest)));
-}
-
-JsonValue DownloadElementsUpdate::list(const char* key) {
-    return ContentManifest::list(itemData, key, running_);
-}
-
 bool DownloadElementsUpdate::readName(JsonValue item, std::string& name) {
-    return ContentManifest::name(item, name, running_);
+    return ContentManifest::name(item, name, chain_.running);
 }
 
 Routine DownloadElementsUpdate::downloadFiles(std::string) {
-    base_ = ContentServers::defaultServer() + "/web/downloads/";
+    chain_.base = ContentServers::defaultServer() + "/web/downloads/";
     itemData = ContentManifest::readCopy(jsonString);
     if (!itemData.ok()) {
         stopped();
         co_return;
     }
     show(0, "Guardando Archivos en el movil...");
-    cantidadPDF = static_cast<int>(list("files").count());
-    Log::info("cantidadPDF: " + std::to_string(cantidadPDF));
-
-    if (running_) co_await guides();
-    if (running_) co_await pictures("", "Imagenes ", "cantidadImages: ");
-    if (running_) co_await frameSets();
-    if (running_) co_await prepareFolders();
-    if (running_) co_await pictures("llantas346x425", "Imagenes PDFx1 ", "cantidadImages_346x425: ");
-    if (running_) co_await pictures("llantas220x270", "Imagenes PDFx2 ", "cantidadImages: ");
-    if (running_) co_await pictures("llantas132x162", "Imagenes PDFx3 ", "cantidadImages: ");
-    if (running_)
-        startRoutine(finishDownloadFiles());
-    else
-        stopped();
+    ContentChain::beginList(chain_, itemData, "files", cantidadPDF, "cantidadPDF: ");
+    co_await ContentChain::runStages(*this, kStages, false);
 }
 
 Routine DownloadElementsUpdate::fetch(std::string relative, std::string status, bool guide) {
     const auto target = Files::confined(Folders::storage(), relative);
     if (!target) co_return; // refused and logged; the file is skipped
     co_await nextFrame();
-    auto request = HttpClient::instance().get(base_ + contentAddressPath(relative), HttpBodyLimit::Content);
+    auto request =
+        HttpClient::instance().get(chain_.base + contentAddressPath(relative), HttpBodyLimit::Content);
     while (!request->isDone()) {
         const float progress = request->progress();
         if (guide && res) res->text = "downloaded " + Numbers::formatGeneral(progress * 100.0f) + "%...";
         show(hundredths(progress), status);
         co_await nextFrame();
     }
-    if (request->failed()) { // nothing written; an earlier file of that name stays
-        ++missed_;
-        co_return;
-    }
-    if (!ContentCheck::fits(relative, request->bytes())) {
-        Log::error("the answer for " + relative + " is not that file; it is not kept");
-        ++missed_;
-        co_return;
-    }
-    if (!Files::writeBytes(*target, request->bytes())) {
-        Log::error("could not write " + relative);
-        running_ = false;
-    }
+    ContentChain::keep(chain_, *request, relative, *target);
 }
 
 Routine DownloadElementsUpdate::guides() {
-    const JsonValue items = list("files");
-    for (size_t i = 0; running_ && i < items.count(); ++i) {
+    const JsonValue items = ContentManifest::list(itemData, "files", chain_.running);
+    for (size_t i = 0; chain_.running && i < items.count(); ++i) {
         std::string name;
         if (!readName(items[i], name)) co_return;
         if (res) res->text = name;
         const auto stored = Files::confined(Folders::storage(), name);
         if (!stored || (ContentCheck::stored(*stored) && !reescribir)) continue;
         co_await fetch(name, "Descargando " + name, true);
-        if (!running_) co_return;
+        if (!chain_.running) co_return;
         Log::info("fullPath: " + *stored);
         Log::info(Files::exists(*stored) ? "si existe" : "no existe");
     }
 }
 
-Routine DownloadElementsUpdate::pictures(const char* folder, const char* status, const char* countLog) {
-    const JsonValue items = list("images");
-    cantidadImages = static_cast<int>(items.count());
-    Log::info(countLog + std::to_string(cantidadImages));
-    const std::string prefix = *folder == '\0' ? "" : std::string(folder) + "/";
-    for (size_t i = 0; running_ && i < items.count(); ++i) {
+Routine DownloadElementsUpdate::fileStage(const ContentStage& stage) {
+    const JsonValue items =
+        ContentChain::beginList(chain_, itemData, stage.list, cantidadImages, stage.countLog);
+    const std::string prefix = *stage.folder == '\0' ? "" : std::string(stage.folder) + "/";
+    for (size_t i = 0; chain_.running && i < items.count(); ++i) {
         std::string name;
         if (!readName(items[i], name)) co_return;
         // The name itself must stay inside a folder, not only the joined relative name.
         if (!Files::confined(Folders::storage(), name)) continue;
-        const std::string relative = prefix + name;
+        const std::string relative = prefix + name + stage.extension;
         if (packageHolds(relative, false)) continue;
-        co_await fetch(relative, status + ContentManifest::position(i, items.count()), false);
+        co_await fetch(relative, stage.status + ContentManifest::position(i, items.count()), false);
     }
 }
 
 Routine DownloadElementsUpdate::frameSets() {
-    const JsonValue items = list("folders");
-    cantidadFolders = static_cast<int>(items.count());
-    Log::info("cantidadFolders: " + std::to_string(cantidadFolders));
-    for (size_t i = 0; running_ && i < items.count(); ++i) {
+    const JsonValue items =
+        ContentChain::beginList(chain_, itemData, "folders", cantidadFolders, "cantidadFolders: ");
+    for (size_t i = 0; chain_.running && i < items.count(); ++i) {
         std::string name;
         if (!readName(items[i], name)) co_return;
         const auto folder = Files::confined(Folders::storage(), name);
         if (!folder || packageHolds(name, true)) continue;
         if (!Files::createFolder(*folder)) {
             Log::error("could not create " + name);
-            running_ = false;
+            chain_.running = false;
             co_return;
         }
-        for (int frame = 1; running_ && frame <= 30; ++frame) {
+        for (int frame = 1; chain_.running && frame <= 30; ++frame) {
             const std::string file = std::to_string(frame) + ".jpg";
             if (ContentCheck::stored(*folder + "/" + file)) continue;
             co_await fetch(name + "/" + file,
@@ -197,7 +177,7 @@ Routine DownloadElementsUpdate::prepareFolders() {
         if (Files::isFolder(SaveLoad::path(folder))) continue;
         if (!Files::createFolder(SaveLoad::path(folder))) {
             Log::error(std::string("could not create ") + folder);
-            running_ = false;
+            chain_.running = false;
             co_return;
         }
         co_await nextFrame();
@@ -205,21 +185,12 @@ Routine DownloadElementsUpdate::prepareFolders() {
 }
 
 Routine DownloadElementsUpdate::finishDownloadFiles() {
-    SaveLoad::SaveLogin();
-    if (missed_ > 0) {
-        Log::error(std::to_string(missed_) + " content files could not be fetched");
-        MensajeAdvertencia::showOn("Menu", ContentManifest::kSomeMissing);
-    }
+    ContentChain::saveLogin(chain_);
     if (UpdateElements::_instance) UpdateElements::_instance->finished();
     if (LoadingBarScript::_instance)
         LoadingBarScript::_instance->LoadLevel("LoadJSON");
     else
         Log::error("no loading screen on this screen");
     Log::info("Se termino la descarga de archivos actualizacion");
-    co_await nextFrame();
-}
-
-Routine DownloadElementsUpdate::openFilesDevice() {
-    Log::info("No hay conexion a internet, se abriran los archivos que vienen en el dispositivo");
     co_await nextFrame();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue/ContentChain.h"
+#include "catalogue/ContentStage.h"
 #include "catalogue/LoadJSONS.h"
 #include "platform/Component.h"
 #include "platform/HttpRequest.h"
@@ -32,29 +34,28 @@ public:
 
     Routine startDownloadFiles();
     Routine StartJSON();
-    Routine ProcessSavejson(std::string manifest);
+    Routine ProcessSavejson(std::string manifest) {
+        return ContentChain::processSavejson(*this, std::move(manifest));
+    }
     Routine downloadFiles(std::string manifest);
     Routine finishDownloadFiles();
-    Routine openFilesDevice();
+    Routine openFilesDevice() { return ContentChain::openFilesDevice(); }
 
 private:
-    bool running_ = true; // a damaged manifest or a failed write stops the chain
-    std::string base_;
-    int missed_ = 0; // files that could not be fetched; they count as missing next time
+    friend class ContentChain;
+    ContentChain::State chain_;
 
     // The chain stopped before its end: the seller is told and can try again.
     void stopped();
 
     Routine guides();
-    Routine pictures(const char* folder, const char* status, const char* countLog);
+    Routine fileStage(const ContentStage& stage);
     Routine frameSets();
     Routine prepareFolders();
     // Downloads one file after a frame, showing its own progress and `status` every frame while
     // in flight (for a guide also its percentage in `res`), and writes it whole under its
     // relative name; a failed download writes nothing.
     Routine fetch(std::string relative, std::string status, bool guide);
-    // The manifest list's items, or nothing (and the chain stops) when the list is missing.
-    JsonValue list(const char* key);
     // The item's name; nothing (and the chain stops) when it has none.
     bool readName(JsonValue item, std::string& name);
 };

@@ -1,5 +1,6 @@
 #include "platform/Button.h"
 
+#include "platform/PointerEvent.h"
 #include "platform/SceneObject.h"
 
 void Button::click() {
@@ -7,4 +8,8 @@ void Button::click() {
     const auto listeners = onClick; // a listener may change the list
     for (const auto& listener : listeners)
         listener();
+}
+
+void Button::onPointerClick(const PointerEvent& event) {
+    if (event.button == PointerButton::Primary) click();
 }

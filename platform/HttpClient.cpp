@@ -6,6 +6,14 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -63,58 +71,156 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
-} // namespace
+// One transfer as the network thread runs it. The interface thread reads only the progress
+// counters while it runs; everything else is handed over once it has finished.
+struct Transfer {
+    std::uint64_t id = 0;
+    std::string address;
+    std::string form;
+    bool post = false;
+    size_t maxBytes = 0;
+    long stall = defaultStallSeconds;
+    std::string caFile;
+    // Filled by the network thread.
+    std::string body;
+    std::string statusLine;
+    long status = 0;
+    bool tooLarge = false;
+    CURLcode result = CURLE_OK;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::atomic<std::int64_t> received{0}, expected{0};
 
-struct HttpClient::Impl {
-    CURLM* multi = nullptr;
-    CURLSH* share = nullptr;
-    std::unordered_map<CURL*, std::shared_ptr<HttpRequest>> active;
-    // Each transfer's detailed error message, filled by the transport.
-    std::unordered_map<CURL*, std::unique_ptr<char[]>> errorBuffers;
-
-    // Keeps the body as it arrives; a body past the request's limit stops the transfer (taking
-    // fewer bytes than offered makes the transport give up on it).
     static size_t onBody(char* data, size_t size, size_t count, void* user) {
-        auto* request = static_cast<HttpRequest*>(user);
+        auto* transfer = static_cast<Transfer*>(user);
         const size_t length = size * count;
-        if (request->body_.size() + length > request->maxBytes_) {
-            request->tooLarge_ = true;
+        // Past the limit the transfer stops (taking fewer bytes than offered ends it).
+        if (transfer->body.size() + length > transfer->maxBytes) {
+            transfer->tooLarge = true;
             return 0;
         }
-        request->body_.append(data, length);
+        transfer->body.append(data, length);
         return length;
     }
-
     static size_t onHeader(char* data, size_t size, size_t count, void* user) {
-        auto* request = static_cast<HttpRequest*>(user);
+        auto* transfer = static_cast<Transfer*>(user);
         const size_t length = size * count;
         // A new status line starts each answer (after a redirect, the last one counts).
         if (length > 5 && std::string_view(data, 5) == "HTTP/")
-            request->statusLine_ = trimmedLine(data, length);
+            transfer->statusLine = trimmedLine(data, length);
         return length;
     }
-
     static int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-        auto* request = static_cast<HttpRequest*>(user);
-        request->expected_ = total;
-        request->received_ = now;
+        auto* transfer = static_cast<Transfer*>(user);
+        transfer->expected = total;
+        transfer->received = now;
         return 0;
+    }
+};
+
+} // namespace
+
+// The network thread: runs libcurl's multi interface; connections, TLS sessions, DNS answers and
+// cookies are shared by every transfer. Finished transfers wait for the interface thread.
+struct HttpClient::Impl {
+    CURLM* multi = nullptr;
+    CURLSH* share = nullptr;
+    std::thread thread;
+
+    std::mutex lock;
+    std::condition_variable finishedSignal;
+    std::vector<std::shared_ptr<Transfer>> starting; // given by the interface thread
+    std::vector<std::shared_ptr<Transfer>> finished; // taken by the interface thread
+    bool stopping = false;
+
+    // Interface thread only.
+    std::uint64_t nextId = 1;
+    std::unordered_map<std::uint64_t, std::pair<std::shared_ptr<HttpRequest>, std::shared_ptr<Transfer>>>
+        pending;
+
+    // Network thread only.
+    std::unordered_map<CURL*, std::shared_ptr<Transfer>> running;
+
+    Impl() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+        share = curl_share_init();
+        for (const curl_lock_data data :
+             {CURL_LOCK_DATA_COOKIE, CURL_LOCK_DATA_DNS, CURL_LOCK_DATA_SSL_SESSION, CURL_LOCK_DATA_CONNECT})
+            curl_share_setopt(share, CURLSHOPT_SHARE, data);
+        thread = std::thread([this] { loop(); });
+    }
+
+    ~Impl() {
+        {
+            const std::lock_guard guard(lock);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        for (auto& [easy, transfer] : running) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+        }
+        curl_multi_cleanup(multi);
+        curl_share_cleanup(share);
+        curl_global_cleanup();
     }
 
     std::shared_ptr<HttpRequest> start(const std::string& address, const std::string* formBody,
                                        HttpBodyLimit limit) {
         auto request = std::make_shared<HttpRequest>(address);
-        request->maxBytes_ = maxBodyBytes(limit);
+        auto transfer = std::make_shared<Transfer>();
+        transfer->id = nextId++;
+        transfer->address = address;
+        transfer->post = formBody != nullptr;
+        if (formBody) transfer->form = *formBody;
+        transfer->maxBytes = maxBodyBytes(limit);
+        transfer->stall = stallSeconds();
+        transfer->caFile = Settings::get("RODAVIA_CA_FILE");
+        pending.emplace(transfer->id, std::pair{request, transfer});
+        {
+            const std::lock_guard guard(lock);
+            starting.push_back(transfer);
+        }
+        curl_multi_wakeup(multi);
+        return request;
+    }
+
+    // ---- the network thread
+
+    void loop() {
+        for (;;) {
+            std::vector<std::shared_ptr<Transfer>> added;
+            {
+                const std::lock_guard guard(lock);
+                if (stopping) return;
+                added.swap(starting);
+            }
+            for (auto& transfer : added)
+                add(std::move(transfer));
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                // The message does not outlive the handle's removal: copy what is needed first.
+                CURL* easy = message->easy_handle;
+                const CURLcode result = message->data.result;
+                complete(easy, result);
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    void add(std::shared_ptr<Transfer> transfer) {
         CURL* easy = curl_easy_init();
         if (easy == nullptr) {
-            request->fail(HttpErrorKind::Network, "could not create a web request");
-            return request;
+            transfer->result = CURLE_FAILED_INIT;
+            std::snprintf(transfer->errorBuffer, CURL_ERROR_SIZE, "could not create a web request");
+            return handOver(std::move(transfer));
         }
-        auto errorBuffer = std::make_unique<char[]>(CURL_ERROR_SIZE);
-        errorBuffer[0] = '\0';
-        const long stall = stallSeconds();
-
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+        Transfer* t = transfer.get();
+        curl_easy_setopt(easy, CURLOPT_URL, t->address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -123,61 +229,97 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        const std::string caFile = Settings::get("RODAVIA_CA_FILE");
-        if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stall);
+        // A kept connection or TLS session is used again only under the same CA file.
+        if (!t->caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, t->caFile.c_str());
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t->stall);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stall);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, t->stall);
         curl_easy_setopt(easy, CURLOPT_SHARE, share);
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, ""); // cookie engine on, nothing read from disk
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer.get());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, request.get());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::onBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, Transfer::onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, t);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, Transfer::onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        if (formBody != nullptr) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(formBody->size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
+        if (t->post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->form.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->form.c_str());
         }
-
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
             curl_easy_cleanup(easy);
-            request->fail(HttpErrorKind::Network, "could not start the web request");
-            return request;
+            transfer->result = CURLE_FAILED_INIT;
+            std::snprintf(transfer->errorBuffer, CURL_ERROR_SIZE, "could not start the web request");
+            return handOver(std::move(transfer));
         }
-        active.emplace(easy, request);
-        errorBuffers.emplace(easy, std::move(errorBuffer));
-        return request;
+        running.emplace(easy, std::move(transfer));
     }
 
-    void finish(CURL* easy, CURLcode result) {
-        auto found = active.find(easy);
-        if (found == active.end()) return;
-        std::shared_ptr<HttpRequest> request = found->second;
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        request->status_ = status;
-        if (request->tooLarge_) {
-            request->body_.clear();
-            request->fail(HttpErrorKind::Protocol,
-                          "answer larger than " + std::to_string(request->maxBytes_) + " bytes");
-        } else if (result != CURLE_OK) {
-            const char* detail = errorBuffers[easy].get();
-            request->fail(HttpErrorKind::Network, *detail ? detail : curl_easy_strerror(result));
-        } else if (status >= 400) {
-            std::string line = request->statusLine_;
-            if (line.empty()) line = "HTTP " + std::to_string(status);
-            request->fail(HttpErrorKind::Protocol, line);
-        } else {
-            request->succeed();
-        }
+    void complete(CURL* easy, CURLcode result) {
+        const auto found = running.find(easy);
+        if (found == running.end()) return;
+        std::shared_ptr<Transfer> transfer = std::move(found->second);
+        running.erase(found);
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->status);
+        transfer->result = result;
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
-        active.erase(found);
-        errorBuffers.erase(easy);
+        handOver(std::move(transfer));
+    }
+
+    void handOver(std::shared_ptr<Transfer> transfer) {
+        {
+            const std::lock_guard guard(lock);
+            finished.push_back(std::move(transfer));
+        }
+        finishedSignal.notify_all();
+    }
+
+    // ---- the interface thread
+
+    void deliver(int waitMilliseconds) {
+        std::vector<std::shared_ptr<Transfer>> done;
+        {
+            std::unique_lock guard(lock);
+            if (finished.empty() && waitMilliseconds > 0)
+                finishedSignal.wait_for(guard, std::chrono::milliseconds(waitMilliseconds),
+                                        [this] { return !finished.empty(); });
+            done.swap(finished);
+        }
+        for (auto& transfer : done)
+            finish(*transfer);
+        for (auto& [id, entry] : pending) {
+            entry.first->expected_ = entry.second->expected;
+            entry.first->received_ = entry.second->received;
+        }
+    }
+
+    void finish(Transfer& transfer) {
+        const auto found = pending.find(transfer.id);
+        if (found == pending.end()) return;
+        std::shared_ptr<HttpRequest> request = found->second.first;
+        pending.erase(found);
+        request->status_ = transfer.status;
+        request->statusLine_ = std::move(transfer.statusLine);
+        request->expected_ = transfer.expected;
+        request->received_ = transfer.received;
+        if (transfer.tooLarge) {
+            request->fail(HttpErrorKind::Protocol,
+                          "answer larger than " + std::to_string(transfer.maxBytes) + " bytes");
+        } else if (transfer.result != CURLE_OK) {
+            const char* detail = transfer.errorBuffer;
+            request->fail(HttpErrorKind::Network, *detail ? detail : curl_easy_strerror(transfer.result));
+        } else if (transfer.status >= 400) {
+            request->body_ = std::move(transfer.body);
+            std::string line = request->statusLine_;
+            if (line.empty()) line = "HTTP " + std::to_string(transfer.status);
+            request->fail(HttpErrorKind::Protocol, line);
+        } else {
+            request->body_ = std::move(transfer.body);
+            request->succeed();
+        }
         if (request->failed()) Log::info("http: " + request->address() + " failed: " + request->error());
     }
 };
@@ -187,23 +329,9 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    impl_->multi = curl_multi_init();
-    impl_->share = curl_share_init();
-    curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-}
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
-HttpClient::~HttpClient() {
-    for (auto& [easy, request] : impl_->active) {
-        curl_multi_remove_handle(impl_->multi, easy);
-        curl_easy_cleanup(easy);
-    }
-    impl_->active.clear();
-    curl_multi_cleanup(impl_->multi);
-    curl_share_cleanup(impl_->share);
-    curl_global_cleanup();
-}
+HttpClient::~HttpClient() = default;
 
 std::shared_ptr<HttpRequest> HttpClient::get(const std::string& address, HttpBodyLimit limit) {
     return impl_->start(address, nullptr, limit);
@@ -234,22 +362,12 @@ std::shared_ptr<HttpRequest> HttpClient::getPackageFile(const std::string& path)
 }
 
 void HttpClient::poll(int waitMilliseconds) {
-    if (impl_->active.empty()) return;
-    if (waitMilliseconds > 0) curl_multi_poll(impl_->multi, nullptr, 0, waitMilliseconds, nullptr);
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        // The message does not outlive the handle's removal: copy what finish() needs first.
-        CURL* easy = message->easy_handle;
-        const CURLcode result = message->data.result;
-        impl_->finish(easy, result);
-    }
+    if (impl_->pending.empty()) return;
+    impl_->deliver(waitMilliseconds);
 }
 
 size_t HttpClient::inFlight() const {
-    return impl_->active.size();
+    return impl_->pending.size();
 }
 
 bool HttpClient::reachable() {

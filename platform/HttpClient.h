@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-// The app's web client: requests run inside the platform and advance only when poll() is
-// called (the engine calls it once per frame; a test may call it in a loop). No threads.
+// The app's web client. Transfers run on a network thread of its own (libcurl's multi interface,
+// sharing connections, TLS sessions, DNS answers and cookies); a finished transfer is handed to
+// its request only in poll() (the engine calls it at the start of each frame; a test may call it
+// in a loop), so requests complete, and their progress moves, on the interface thread alone.
 //
 // - Only https addresses are fetched; TLS peer and host verification are always on. The
 //   setting RODAVIA_CA_FILE names one extra trusted CA file (it takes the place of the default
@@ -33,8 +35,8 @@ public:
     // fails as a network error when the path is missing or lies outside the package folder.
     std::shared_ptr<HttpRequest> getPackageFile(const std::string& path);
 
-    // Advances every request in flight and completes those that have finished. With a
-    // positive wait, first sleeps up to that many milliseconds for network activity.
+    // Completes the requests whose transfers have finished. With a positive wait, first waits up
+    // to that many milliseconds for one to finish.
     void poll(int waitMilliseconds = 0);
     size_t inFlight() const;
 

@@ -54,6 +54,4 @@ private:
     bool done_ = false;
     std::int64_t received_ = 0;
     std::int64_t expected_ = 0;
-    std::size_t maxBytes_ = 0;
-    bool tooLarge_ = false;
 };

@@ -68,10 +68,14 @@ void PdfHaruWriter::strokeRect(float x, float y, float width, float height, floa
     HPDF_Page_Stroke(page_);
 }
 
-bool PdfHaruWriter::drawJpeg(const std::string&, std::span<const std::uint8_t> bytes, float x, float y) {
+bool PdfHaruWriter::drawJpeg(const std::string& address, std::span<const std::uint8_t> bytes, float x,
+                             float y) {
     if (page_ == nullptr || bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
-    HPDF_Image image = HPDF_LoadJpegImageFromMem(doc_, bytes.data(), static_cast<HPDF_UINT>(bytes.size()));
+    HPDF_Image& image = images_[{address, bytes.size()}];
+    if (image == nullptr)
+        image = HPDF_LoadJpegImageFromMem(doc_, bytes.data(), static_cast<HPDF_UINT>(bytes.size()));
     if (image == nullptr) {
+        images_.erase({address, bytes.size()});
         HPDF_ResetError(doc_);
         return false;
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/PdfWriter.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 struct _HPDF_Doc_Rec;
 struct _HPDF_Dict_Rec;
@@ -27,4 +29,6 @@ private:
     _HPDF_Dict_Rec* page_ = nullptr;
     _HPDF_Dict_Rec* regular_ = nullptr;
     _HPDF_Dict_Rec* bold_ = nullptr;
+    // Each picture is embedded once and drawn wherever it is placed again (key: address, size).
+    std::map<std::pair<std::string, size_t>, _HPDF_Dict_Rec*> images_;
 };

@@ -207,7 +207,10 @@ void PointerRouter::down(Vec2 at, PressKey key) {
 }
 
 void PointerRouter::move(Vec2 at, int pointerId) {
-    for (auto& [key, press] : presses_) {
+    for (auto& entry : presses_) {
+        // Named copies: lambdas below may not capture structured bindings on every compiler.
+        const PressKey& key = entry.first;
+        Press& press = entry.second;
         if (key.first != pointerId) continue;
         Vec2 delta{at.x - press.last.x, at.y - press.last.y};
         press.last = at;

@@ -8,6 +8,7 @@
 #include "platform/ImageTracker.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "product/Cambio_color.h"
 #include "product/CaracteristicasRA.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 using Texts = std::vector<std::string>;
@@ -55,11 +58,11 @@ protected:
         ASSERT_TRUE(app.driver->tap(model)) << app.driver->lastError();
         app.frames(3);
     }
-    // The tracker's own hand-over of a touch to the model's components: a touched model moves
-    // out of view, so a finger cannot touch it a second time.
-    void handOverTouch(const char* model) {
-        ASSERT_TRUE(app.driver->tapDirectly(model)) << model;
-        app.frames(3);
+    // A touched model moves off the canvas; the button shown with its icons brings it back.
+    void backToTheModel() {
+        if (!app.engine->find("btn_volver_modelo")) return;
+        ASSERT_TRUE(app.driver->tap("btn_volver_modelo")) << app.driver->lastError();
+        app.frames(1);
     }
 
     // Writes a small icon picture into the storage folder.
@@ -157,8 +160,9 @@ TEST_F(AugmentedReality, IconSlotsByBrandAndCount) {
     for (const Case& c : cases) {
         if (c.icons) LoadJSONS::_instance->itemDataIcons = JsonDocument::parse(c.icons);
         Log::Capture log;
+        backToTheModel();
         ASSERT_TRUE(app.driver->tap(c.target));
-        handOverTouch(c.model);
+        touch(c.model);
         EXPECT_EQ(Variables::_instance->carpetamarca, c.folder) << c.model;
         EXPECT_EQ(slots(), c.shown) << c.model;
         ASSERT_NE(holder().materiales[0].mainTexture(), nullptr) << c.model;
@@ -183,8 +187,10 @@ TEST_F(AugmentedReality, EmptyOrUnknownIdLoadsNothing) {
 TEST_F(AugmentedReality, CharacteristicsOpenThePanelOnceAndTheBackKeyClosesItThenLeaves) {
     touch("llanta_27");
     CaracteristicasRA& fromButton = *app.engine->find("Llanta_ar")->get<CaracteristicasRA>();
-    // Two touches before the panel counts as open still open one panel.
+    // The press hides the screen's elements, the characteristics button among them, so no finger
+    // presses twice; a second start before the panel counts as open still opens one panel.
     ASSERT_TRUE(app.driver->tap("caracteristicas_27"));
+    EXPECT_FALSE(app.driver->tap("btn_caracteristicas"));
     fromButton.verCaracteristicas();
     app.frames(2);
     SceneObject* panels = app.engine->findWithTag("detalle");
@@ -204,7 +210,9 @@ TEST_F(AugmentedReality, CharacteristicsOpenThePanelOnceAndTheBackKeyClosesItThe
     EXPECT_EQ(rows(panel, "caracteristicas"), store.itemDataCharacteristics.root()["27"].count());
     EXPECT_EQ(rows(panel, "beneficios"), store.itemDataBenefits.root()["27"].count());
 
-    // While it is open, the characteristics target does nothing.
+    // While it is open, the characteristics target is out of a finger's reach and its handler
+    // does nothing.
+    EXPECT_FALSE(app.driver->tap("caracteristicas_27"));
     fromButton.verCaracteristicas();
     app.frames(2);
     EXPECT_EQ(panels->childCount(), 1);
@@ -251,6 +259,9 @@ TEST_F(AugmentedReality, TheSellerGetsBackFromTheIconsToTheModel) {
     touch("llanta_27");
     EXPECT_EQ(icons.childCount(), 1);
     EXPECT_FLOAT_EQ(model.position.x, 1000);
+    // Moved aside, the model is off the canvas where no finger reaches it.
+    EXPECT_FALSE(app.driver->tap("llanta_27"));
+    EXPECT_EQ(app.driver->lastError(), "llanta_27 is off screen");
     ASSERT_TRUE(app.driver->tap("btn_volver_modelo"));
     app.frames(1);
     EXPECT_EQ(icons.childCount(), 0);
@@ -268,7 +279,9 @@ TEST_F(AugmentedReality, TheSellerGetsBackFromTheIconsToTheModel) {
     EXPECT_EQ(model.position, place);
     EXPECT_TRUE(elements.activeSelf());
     EXPECT_FALSE(holder().detalleactivo);
-    EXPECT_TRUE(app.driver->tap("llanta_27")); // the model is back where a finger finds it
+    touch("llanta_27"); // the model is back where a finger finds it
+    EXPECT_EQ(icons.childCount(), 1);
+    EXPECT_FLOAT_EQ(model.position.x, 1000);
 }
 
 TEST_F(AugmentedReality, SwatchesOfTheTargetInViewCanBePutAway) {
@@ -304,4 +317,47 @@ TEST_F(AugmentedReality, SwatchesTrackerAndReturnButton) {
 
     ASSERT_TRUE(app.driver->tap("btn_regresar_ra"));
     EXPECT_TRUE(app.driver->untilScreen("RA", 10));
+}
+
+// A drag across a tracked model turns it, and what the screen draws of the model changes: two
+// screenshots of the driver, before and after a drag, differ inside the model's rectangle.
+TEST_F(AugmentedReality, ADragVisiblyTurnsTheModel) {
+    Renderer renderer;
+    app.driver->shot = [&](const std::string& file) {
+        renderer.draw(*app.engine);
+        return renderer.writePng(file);
+    };
+    const auto run = [&](const std::string& command) {
+        const auto result = app.driver->execute(command);
+        EXPECT_TRUE(result.ok) << command << ": " << (result.lines.empty() ? "" : result.lines[0]);
+        return result.lines.empty() ? std::string() : result.lines[0];
+    };
+    const std::string before = app.folder + "/antes.png", after = app.folder + "/despues.png";
+    run("shot " + before);
+    std::istringstream rect(run("rect llanta_27")); // x y width height, then the part shown
+    float x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(rect >> x >> y >> width >> height);
+    run("drag llanta_27 30 0 10");
+    run("shot " + after);
+    EXPECT_NE(app.engine->find("llanta_27")->rotation.y, 0);
+    EXPECT_FLOAT_EQ(app.engine->find("llanta_27")->position.x, 0) << "a drag is no product touch";
+
+    const auto picture = [](const std::string& file) {
+        const auto bytes = Files::readBytes(file);
+        return bytes ? ImageDecoder::decode(*bytes) : std::nullopt;
+    };
+    const auto first = picture(before), second = picture(after);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->width, static_cast<int>(kCanvasWidth)); // one pixel a canvas unit
+    // Rows count from the top of the picture; the canvas's y from the bottom.
+    int changed = 0, pixels = 0;
+    for (int row = static_cast<int>(kCanvasHeight - y - height); row < static_cast<int>(kCanvasHeight - y);
+         ++row)
+        for (int column = static_cast<int>(x); column < static_cast<int>(x + width); ++column, ++pixels) {
+            const size_t at = (static_cast<size_t>(row) * first->width + column) * 4;
+            changed += !std::equal(first->rgba.begin() + at, first->rgba.begin() + at + 4,
+                                   second->rgba.begin() + at);
+        }
+    ASSERT_GT(pixels, 0);
+    EXPECT_GT(changed, pixels / 10) << changed << " of " << pixels << " pixels changed";
 }

@@ -1,5 +1,4 @@
 #include "catalogue/CatalogueDatasets.h"
-#include "catalogue/DownloadAll.h"
 #include "catalogue/Globals.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/UpdateElements.h"
@@ -97,8 +96,8 @@ protected:
         app.frames(2);
     }
     void openUpdatePanel() {
-        ASSERT_TRUE(app.driver->tap("btn_menu"));
-        ASSERT_TRUE(app.driver->tap("menu_actualizar"));
+        ASSERT_TRUE(app.driver->tap("btn_menu")) << app.driver->lastError();
+        ASSERT_TRUE(app.driver->tap("menu_actualizar")) << app.driver->lastError();
     }
     // Records the screens and the re-download's texts, frame by frame.
     void recordProgress() {
@@ -110,11 +109,11 @@ protected:
             if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
         };
     }
-    // Starts the full re-download as its button does.
+    // Starts the full re-download with its button in the update panel.
     void reDownload() {
+        openUpdatePanel();
         recordProgress();
-        ASSERT_TRUE(DownloadAll::_instance);
-        DownloadAll::_instance->StartDownloadAllFiles();
+        ASSERT_TRUE(app.driver->tap("btn_descargarcompleto")) << app.driver->lastError();
     }
     std::vector<std::string> requested() const {
         std::vector<std::string> paths;
@@ -157,9 +156,13 @@ TEST_P(CatalogueUpdatePrompt, WarnsOfflineAndOnlineRunsTheSyncAgainOnTheStartScr
     EXPECT_EQ(app.engine->activeScreen(), "Menu");
     unsetenv("RODAVIA_OFFLINE");
 
-    // Accepted online (the warning covers the prompt; its accept handler runs again): the start
-    // screen runs the catalogue sync again, then the menu opens.
-    ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
+    // The warning covers the prompt; its close removes both. Asked and accepted again online, the
+    // start screen runs the catalogue sync again, then the menu opens.
+    EXPECT_FALSE(app.driver->tap("btn_aceptar"));
+    ASSERT_TRUE(app.driver->tap("btn_cerrar"));
+    EXPECT_TRUE(app.driver->popups().empty());
+    ASSERT_TRUE(app.driver->tap(GetParam().button)) << app.driver->lastError();
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
     ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 5));
     app.frames(1);
     EXPECT_FALSE(Globals::update);
@@ -187,9 +190,7 @@ TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesO
     startOnMenu("mexico;Jorge;1;jorge@example.com");
     ASSERT_TRUE(Files::deleteFile(app.file("/userLogin.gd")));
     const size_t before = server->requests().size();
-    openUpdatePanel();
-    recordProgress();
-    ASSERT_TRUE(app.driver->tap("btn_descargarcompleto"));
+    reDownload();
     ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30)) << texts.size();
     EXPECT_EQ(screens, (std::vector<std::string>{"Menu", "LoadJSON", "Menu"}));
     EXPECT_TRUE(mexico.requests().empty()) << mexico.requests().front().path;
@@ -313,8 +314,7 @@ TEST_F(CatalogueUpdate, AFailedManifestGivesTheScreenBackKeepsTheFilesAndTheUpda
     ASSERT_TRUE(server->running());
     setenv("RODAVIA_SERVER", server->url().c_str(), 1);
     ASSERT_TRUE(app.driver->tap("btn_cerrar"));
-    openUpdatePanel();
-    ASSERT_TRUE(app.driver->tap("btn_actualizar"));
+    ASSERT_TRUE(app.driver->tap("btn_actualizar")) << "the update panel is still open";
     ASSERT_TRUE(app.driver->tap("btn_aceptar"));
     ASSERT_TRUE(app.driver->untilScreen("LoadJSON", 5));
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));

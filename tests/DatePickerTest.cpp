@@ -220,6 +220,8 @@ TEST_F(DatePicker, DayEventsAndThumbnailsWithTheirNotifications) {
     EXPECT_EQ(remaining.size(), 3u);
 }
 
+// The cells tell the click kinds apart as the pointer delivers them: a right click notifies only
+// its own subscribers and neither picks the day nor closes the picker.
 TEST_F(DatePicker, ClickKindsReachTheirOwnNotifications) {
     show(2025y / March / 1d);
     Calendar& calendar = picker();
@@ -227,17 +229,31 @@ TEST_F(DatePicker, ClickKindsReachTheirOwnNotifications) {
     calendar.OnButtonClicked.add([&](ButtonEventData&) { heard.push_back("click"); });
     calendar.OnButtonDoubleClicked.add([&](ButtonEventData&) { heard.push_back("double"); });
     calendar.OnButtonRightClicked.add([&](ButtonEventData&) { heard.push_back("right"); });
-    const auto click = [&](const char* cell) {
-        calendar.DOMContainer->findChild(cell)->get<CalendarButton>()->onPointerClick({});
-    };
-    click("Day 5");
-    click("Day 5"); // a second click on the same cell within half a second
+    const std::string opener = label(calendar.btn_show);
+
+    ASSERT_TRUE(app.driver->tap("Day 5", PointerButton::Secondary)) << app.driver->lastError();
+    EXPECT_EQ(heard, std::vector<std::string>{"right"});
+    EXPECT_TRUE(shown("CalendarDOT"));
+    EXPECT_EQ(label(calendar.btn_show), opener);
+    EXPECT_FALSE(calendar.selected.gameObject);
+
+    // A left click picks the day, which closes the picker through the warranty panel.
+    ASSERT_TRUE(app.driver->tap("Day 5"));
+    EXPECT_EQ(heard.back(), "click");
+    EXPECT_FALSE(shown("CalendarDOT"));
+    EXPECT_EQ(label(calendar.btn_show), "5/3/2025");
+
+    // Without a warranty panel to close it, the picker stays open for a second click: on the same
+    // cell within half a second it is a double click, later or on another cell a single one.
+    Garantia::_instance = nullptr;
+    ASSERT_TRUE(app.driver->tap("btn_dot"));
     app.driver->wait(0.6);
-    click("Day 5"); // too late for a double click
-    click("Day 6"); // another cell
+    heard.clear();
+    ASSERT_TRUE(app.driver->doubleTap("Day 5")) << app.driver->lastError();
+    app.driver->wait(0.6);
+    ASSERT_TRUE(app.driver->tap("Day 5"));
+    ASSERT_TRUE(app.driver->tap("Day 6"));
     EXPECT_EQ(heard, (std::vector<std::string>{"click", "double", "click", "click"}));
-    calendar.SendClickEvents({true, 1}, calendar.events[2025y / March / 5d]);
-    EXPECT_EQ(heard.back(), "right");
 }
 
 Vec2 centreOf(const Rect& r) {

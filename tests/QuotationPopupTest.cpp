@@ -1,6 +1,4 @@
 #include "catalogue/SaveLoad.h"
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
 #include "platform/Engine.h"
 #include "platform/InputField.h"
 #include "platform/Label.h"
@@ -50,27 +48,13 @@ protected:
         app.frames(2); // shown, then reset one frame later
     }
     // Chooses the sample's 205/55R16 in the pop-up and adds its first product.
-    bool pick(const char* name, const std::string& option) {
-        auto* d = popup().findDescendant(name)->get<Dropdown>();
-        const auto& o = d->options();
-        auto it = std::find(o.begin(), o.end(), option);
-        if (it == o.end()) return false;
-        d->setValue(static_cast<int>(it - o.begin()));
-        app.frames(1);
-        return true;
-    }
-    bool press(const char* name) {
-        popup().findDescendant(name)->get<Button>()->click();
-        app.frames(2);
-        return true;
-    }
     void addSize() {
-        ASSERT_TRUE(pick("DropDown_ancho_tire", "205"));
-        ASSERT_TRUE(pick("DropDown_serie_tire", "55"));
-        ASSERT_TRUE(pick("DropDown_rin_tire", "16"));
-        ASSERT_TRUE(true);
-        ASSERT_TRUE(pick("DropDown_producto_tire", kProduct));
-        ASSERT_TRUE(press("btn_agregar"));
+        ASSERT_TRUE(app.driver->choose("CotizadorPopup>>DropDown_ancho_tire", "205"));
+        ASSERT_TRUE(app.driver->choose("CotizadorPopup>>DropDown_serie_tire", "55"));
+        ASSERT_TRUE(app.driver->choose("CotizadorPopup>>DropDown_rin_tire", "16"));
+        ASSERT_TRUE(app.driver->untilOption("CotizadorPopup>>DropDown_producto_tire", kProduct, 5));
+        ASSERT_TRUE(app.driver->choose("CotizadorPopup>>DropDown_producto_tire", kProduct));
+        ASSERT_TRUE(app.driver->tap("CotizadorPopup>>btn_agregar"));
         app.frames(4);
     }
 
@@ -95,12 +79,12 @@ TEST_F(QuotationPopup, AddsSizesAndServicesWithItsOwnControllerAndLeavesTheSelec
     EXPECT_EQ((TextList{selector().w, selector().s, selector().r}), handedOver)
         << "the pop-up's drop-downs hand nothing to the tyre selector";
 
-    ASSERT_TRUE(press("btn_adicional_3"));
+    ASSERT_TRUE(app.driver->tap("CotizadorPopup>>btn_adicional_3"));
     app.frames(3);
     EXPECT_EQ(rows("Adicionales"), TextList{"3"});
-    EXPECT_EQ(popup().findDescendant("txt_vsubtotal")->get<Label>()->text, "$118.40");
-    EXPECT_EQ(popup().findDescendant("txt_viva")->get<Label>()->text, "$21.31");
-    EXPECT_EQ(popup().findDescendant("txt_preciototal")->get<Label>()->text, "$139.71");
+    EXPECT_EQ(app.driver->text("CotizadorPopup>>txt_vsubtotal"), "$118.40");
+    EXPECT_EQ(app.driver->text("CotizadorPopup>>txt_viva"), "$21.31");
+    EXPECT_EQ(app.driver->text("CotizadorPopup>>txt_preciototal"), "$139.71");
 
     // Closed, the selector's own chain is the one that answers again.
     togglePopup();
@@ -122,8 +106,8 @@ TEST_F(QuotationPopup, TheClearButtonEmptiesTheCartAndReopensTheScreen) {
     togglePopup();
     addSize();
     ASSERT_EQ(SaveLoad::listaCompras.size(), 1u);
-
-    ASSERT_TRUE(press("btn_borrar"));
+    ASSERT_TRUE(app.driver->scroll("Scroll_cotizador_popup", 400));
+    ASSERT_TRUE(app.driver->tap("CotizadorPopup>>btn_borrar"));
     app.frames(2);
     EXPECT_TRUE(SaveLoad::listaCompras.empty());
     EXPECT_EQ(app.engine->activeScreen(), "TireSelector");

@@ -1,16 +1,10 @@
 #include "platform/ScrollView.h"
 #include "platform/Engine.h"
+#include "screens/ScreenParts.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-SceneObject& place(SceneObject& parent, const char* name, Vec2 at, Vec2 size) {
-    SceneObject& o = parent.addChild(name);
-    o.position = {at.x, at.y, 0};
-    o.size = size;
-    return o;
-}
-} // namespace
+using ScreenParts::place;
 
 // A content height computed for the rows it holds may fall short of its lowest control; the
 // scroll still reaches that control, and never scrolls past the content when the controls fit.

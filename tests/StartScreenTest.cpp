@@ -255,6 +255,38 @@ TEST(LoadingScreen, LoadLevelShowsItsTextThenFinalisesInTheFrameTheLoadHolds) {
     EXPECT_EQ(app.engine->activeScreen(), "Menu"); // activated at the end of the next frame
 }
 
+// A seller's press of a section button: the last frame before the section shows still holds the
+// menu, with the full bar and "Finalizando..." over it; the next frame is the section.
+TEST(LoadingScreen, ASectionButtonEndsOneFrameWithTheFullBarOverTheMenu) {
+    TestApp app;
+    ASSERT_TRUE(app.sampleSellerDevice());
+    app.start();
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+    app.frames(2);
+    struct Frame {
+        std::string screen;
+        bool loading = false;
+        std::string bar, text;
+        bool operator==(const Frame&) const = default;
+    };
+    std::vector<Frame> ends; // how each frame ended, as the window draws it
+    app.driver->afterFrame = [&] {
+        const SceneObject* overlay = app.driver->find("bg_loading_screen");
+        ends.push_back({app.engine->activeScreen(), overlay && overlay->activeInHierarchy(),
+                        app.driver->execute("value slider_progress_bar").lines.at(0),
+                        app.driver->text("text_loading")});
+    };
+    ASSERT_TRUE(app.driver->tap("btn_tireselector"));
+    ASSERT_TRUE(app.driver->untilScreen("TireSelector", 10));
+    const Frame last{"Menu", true, "1", "Finalizando..."};
+    const auto held = std::find(ends.begin(), ends.end(), last);
+    ASSERT_NE(held, ends.end());
+    EXPECT_EQ(std::count(ends.begin(), ends.end(), last), 1);
+    ASSERT_NE(held + 1, ends.end());
+    EXPECT_EQ((held + 1)->screen, "TireSelector");
+    EXPECT_EQ(std::find_if(ends.begin(), held, [](const Frame& f) { return f.screen != "Menu"; }), held);
+}
+
 TEST(LoadingScreen, DevelopmentModeStepsTheBarAndChangesOnlyOnTheKeyF) {
     TestApp app;
     app.start();

@@ -6,7 +6,6 @@
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
-#include "platform/PointerRouter.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "support/TestApp.h"
@@ -353,40 +352,27 @@ TEST(WarrantyOnTheLargeCatalogue, TheLastProductOfTheListIsPickedThroughTheOpenL
     ASSERT_TRUE(app.driver->untilScreen("ToolBox", 30));
     ASSERT_TRUE(app.driver->tap("fil_medida"));
     app.frames(2);
-    PointerRouter router(*app.engine);
-    auto press = [&](Vec2 from, Vec2 to) {
-        router.pointerDown(from);
-        for (int step = 1; step <= 4; ++step)
-            router.pointerMove({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
-        router.pointerUp(to);
-        app.frames(1);
-    };
-    SceneObject* brand = app.engine->find("Garantia")->findDescendant("btn_veltrano");
-    ASSERT_NE(brand, nullptr);
-    press(brand->worldRect().centre(), brand->worldRect().centre());
+    ASSERT_TRUE(app.driver->tap("btn_veltrano"));
     SceneObject& list = *app.engine->find("DropDown_producto_garantia");
     auto& dropdown = *list.get<Dropdown>();
     const int count = static_cast<int>(dropdown.options().size());
     ASSERT_GT(count, 30);
-    auto shown = [&](int i) { return Renderer::optionRect(list, dropdown, i); };
-    press(list.worldRect().centre(), list.worldRect().centre());
+
+    // Open, the list keeps rows as tall as the control, all of them on the canvas.
+    ASSERT_TRUE(app.driver->tap("DropDown_producto_garantia"));
     ASSERT_TRUE(dropdown.expanded);
     const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    int inView = 0;
     for (int i = 0; i < count; ++i)
-        if (!shown(i).empty()) {
-            EXPECT_GE(shown(i).height, list.worldRect().height - 0.01f) << i;
-            EXPECT_EQ(shown(i).intersect(canvas).height, shown(i).height) << i;
+        if (const Rect row = Renderer::optionRect(list, dropdown, i); !row.empty()) {
+            ++inView;
+            EXPECT_GE(row.height, list.worldRect().height - 0.01f) << i;
+            EXPECT_EQ(row.intersect(canvas).height, row.height) << i;
         }
-    for (int n = 0; n < 40 && shown(count - 1).empty(); ++n) {
-        int lowest = 0;
-        for (int i = 0; i < count; ++i)
-            if (!shown(i).empty()) lowest = i;
-        // A drag from the lowest row shown upwards, as a finger scrolls a list.
-        press(shown(lowest).centre(), {shown(lowest).centre().x, shown(lowest).centre().y + 300});
-    }
-    ASSERT_FALSE(shown(count - 1).empty());
+    EXPECT_LT(inView, count);
+    // The driver's choice acts as a finger: it drags the open list until the entry shows, then taps it.
     const std::string last = dropdown.options().back();
-    press(shown(count - 1).centre(), shown(count - 1).centre());
+    ASSERT_TRUE(app.driver->choose("DropDown_producto_garantia", last));
     EXPECT_FALSE(dropdown.expanded);
     EXPECT_EQ(app.driver->text("DropDown_producto_garantia"), last);
     EXPECT_EQ(DropDown_producto_garantia::_instance->selecproducto, last);

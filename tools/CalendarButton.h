@@ -6,8 +6,8 @@ class Calendar;
 struct ButtonEventData;
 
 // Sits on a calendar day cell and forwards pointer clicks with the cell's day record, telling a
-// single click, a double click (a second click on this cell within half a second) and a click of
-// the secondary (right) button apart.
+// single click, a double click (a second click on this cell within half a second, or a press the
+// pointer counts as the second of a double tap) and a click of the secondary (right) button apart.
 class CalendarButton : public Component {
 public:
     static constexpr double kDoubleClickSeconds = 0.5;

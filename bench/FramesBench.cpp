@@ -1,0 +1,299 @@
+// The worst frame of every seller action, headless, on the sample catalogue and on the catalogues
+// ten and a hundred times its size. Each frame is one engine step plus the software draw. Needs
+// no settings: it starts its own content server (with a throwaway certificate) on each server
+// root and runs the app in temporary folders.
+//
+// Prints one line per action and scale, "ACTION SCALE worst_ms median_ms peak_rss_mb", then
+// "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
+// action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
+// as 2 ms). Exits 0 when every action ran, 1 otherwise.
+#include "platform/Renderer.h"
+#include "platform/Serializer.h"
+#include "quotation/QuotationDocument.h"
+#include "tests/support/ContentServer.h"
+#include "tests/support/TestApp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Json.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using TextList = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kEmail = "ana.quispe@example.org";
+constexpr const char* kPassword = "Quispe.2024";
+constexpr const char* kCountry = "Perú";
+constexpr double kSyncSeconds = 900;
+constexpr double kScreenSeconds = 120;
+
+// The peak resident memory since the last reset, in MB (Linux's high-water mark).
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+struct Measure {
+    double worst = 0, median = 0, peak = 0;
+};
+
+// Times every frame the driver runs while an action is measured.
+class FrameTimer {
+public:
+    explicit FrameTimer(TestApp& app) : app_(app) {
+        app.driver->afterFrame = [this] {
+            renderer_.draw(*app_.engine);
+            const auto now = Clock::now();
+            if (measuring_) frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+            last_ = now;
+        };
+    }
+    void begin() {
+        frames_.clear();
+        resetPeakMemory();
+        measuring_ = true;
+        last_ = Clock::now();
+    }
+    Measure end() {
+        measuring_ = false;
+        Measure m;
+        m.peak = peakMemoryMb();
+        if (frames_.empty()) return m;
+        std::sort(frames_.begin(), frames_.end());
+        m.worst = frames_.back();
+        m.median = frames_[frames_.size() / 2];
+        return m;
+    }
+    // The driver's own step between frames is not part of a frame.
+    void mark() { last_ = Clock::now(); }
+
+private:
+    TestApp& app_;
+    Renderer renderer_;
+    std::vector<double> frames_;
+    Clock::time_point last_;
+    bool measuring_ = false;
+};
+
+struct Scale {
+    std::string name;
+    fs::path root;
+};
+
+class Bench {
+public:
+    bool ok = true;
+    std::map<std::string, std::map<std::string, Measure>> results; // action -> scale -> measure
+
+    void run(const Scale& scale) {
+        ContentServer server(scale.root);
+        if (!server.running()) return fail(scale, "server", "the content server did not start");
+        ::setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+        const fs::path device = fs::temp_directory_path() / ("rodavia-frames-" + std::to_string(::getpid()));
+        fs::remove_all(device);
+        if (!firstSync(scale, server, device)) return;
+        loggedInStart(scale, device);
+        openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
+        openScreen(scale, device, "open-technical-sheet", "btn_fichatecnica", "FichaTecnica");
+        openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
+        compatibleSearch(scale, device, "compatible-search-size", false);
+        compatibleSearch(scale, device, "compatible-search-vehicle", true);
+        for (int rows : {40, 200})
+            quotationDocument(scale, device, rows);
+        fs::remove_all(device);
+    }
+
+private:
+    void fail(const Scale& scale, const std::string& action, const std::string& why) {
+        std::fprintf(stderr, "%s %s: %s\n", action.c_str(), scale.name.c_str(), why.c_str());
+        ok = false;
+    }
+    void record(const Scale& scale, const std::string& action, const Measure& m) {
+        results[action][scale.name] = m;
+        std::printf("%s %s %.2f %.2f %.1f\n", action.c_str(), scale.name.c_str(), m.worst, m.median, m.peak);
+        std::fflush(stdout);
+    }
+
+    bool firstSync(const Scale& scale, const ContentServer& server, const fs::path& device) {
+        TestApp app;
+        ::setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+        ::setenv("RODAVIA_SERVER_MEXICO", server.url().c_str(), 1);
+        FrameTimer timer(app);
+        app.start();
+        auto& driver = *app.driver;
+        if (!driver.untilOption("DropDown_paises", kCountry, kScreenSeconds) ||
+            !driver.choose("DropDown_paises", kCountry) || !driver.type("InputField_email", kEmail) ||
+            !driver.type("InputField_password", kPassword)) {
+            fail(scale, "login-first-sync", "the login form could not be filled");
+            return false;
+        }
+        timer.begin();
+        const bool reached = driver.tap("btn_logear") && driver.untilScreen("Menu", kSyncSeconds);
+        const Measure m = timer.end();
+        if (!reached) {
+            fail(scale, "login-first-sync", "the menu was not reached");
+            return false;
+        }
+        record(scale, "login-first-sync", m);
+        fs::copy(app.storage, device, fs::copy_options::recursive);
+        return true;
+    }
+
+    // A fresh app on a copy of the synced device, started up to the menu (timed or not).
+    bool startDevice(TestApp& app, const fs::path& device, FrameTimer* timed = nullptr) {
+        fs::copy(device, app.storage, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        if (timed) timed->begin();
+        app.start();
+        return app.driver->untilScreen("Menu", kScreenSeconds);
+    }
+
+    void loggedInStart(const Scale& scale, const fs::path& device) {
+        TestApp app;
+        FrameTimer timer(app);
+        const bool reached = startDevice(app, device, &timer);
+        const Measure m = timer.end();
+        if (!reached) return fail(scale, "logged-in-start", "the menu was not reached");
+        record(scale, "logged-in-start", m);
+    }
+
+    void openScreen(const Scale& scale, const fs::path& device, const std::string& action,
+                    const std::string& button, const std::string& screen) {
+        TestApp app;
+        FrameTimer timer(app);
+        if (!startDevice(app, device)) return fail(scale, action, "the menu was not reached");
+        app.frames(10);
+        timer.begin();
+        const bool opened = app.driver->tap(button) && app.driver->untilScreen(screen, kScreenSeconds);
+        app.frames(30); // the frames after the change, while the screen settles
+        const Measure m = timer.end();
+        if (!opened) return fail(scale, action, "the screen " + screen + " did not open");
+        record(scale, action, m);
+    }
+
+    void compatibleSearch(const Scale& scale, const fs::path& device, const std::string& action,
+                          bool byVehicle) {
+        TestApp app;
+        FrameTimer timer(app);
+        auto& driver = *app.driver;
+        if (!startDevice(app, device) || !driver.tap("btn_tireselector") ||
+            !driver.untilScreen("TireSelector", kScreenSeconds))
+            return fail(scale, action, "the tyre selector did not open");
+        app.frames(30);
+        bool chosen = false;
+        if (byVehicle) {
+            chosen = driver.tap("fil_vehiculo");
+            app.frames(2);
+            const auto brands = driver.options("DropDown_marca");
+            chosen = chosen && brands.size() > 1 && driver.choose("DropDown_marca", brands.at(1)) &&
+                     driver.choose("DropDown_modelo", "BRÍO") && driver.choose("DropDown_anio", "2018");
+        } else {
+            chosen = driver.tap("fil_medida");
+            app.frames(2);
+            chosen = chosen && driver.choose("DropDown_ancho_tire", "205") &&
+                     driver.choose("DropDown_serie_tire", "55") && driver.choose("DropDown_rin_tire", "16");
+        }
+        if (!chosen) return fail(scale, action, "the search could not be set up");
+        driver.tap("btn_buscar");
+        app.frames(30);
+        timer.begin();
+        const bool tapped = driver.tap("btn_medidacompatible");
+        app.frames(30);
+        const Measure m = timer.end();
+        if (!tapped) return fail(scale, action, "no compatible-size tab");
+        record(scale, action, m);
+    }
+
+    // A cart of `rows` distinct sizes of the catalogue, keyed as the quotation saves them.
+    static TextList cartOf(const fs::path& device, int rows) {
+        TextList cart;
+        const auto text = Files::readText((device / "appdatabook.json").string());
+        if (!text) return cart;
+        const auto parse = JsonDocument::parse(*text);
+        for (const JsonValue product : parse.root())
+            for (const JsonValue size : product) {
+                if (static_cast<int>(cart.size()) == rows) return cart;
+                std::string key;
+                for (const char* field :
+                     {"product_id", "width", "series", "ring", "ic_iv", "characteristic", "mesure"})
+                    key += std::string(size[field].text()) + "_";
+                key += size["price"].text();
+                if (std::find(cart.begin(), cart.end(), key) == cart.end()) cart.push_back(key);
+            }
+        return cart;
+    }
+
+    void quotationDocument(const Scale& scale, const fs::path& device, int rows) {
+        const std::string action = "quotation-document-" + std::to_string(rows);
+        TestApp app;
+        FrameTimer timer(app);
+        fs::copy(device, app.storage, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        const TextList cart = cartOf(device, rows);
+        fs::remove(app.storage + "/listaCompras.gd");
+        if (static_cast<int>(cart.size()) < rows || !Serializer::write(app.file("/listaCompras.gd"), cart))
+            return fail(scale, action, "no cart of " + std::to_string(rows) + " rows");
+        app.start();
+        auto& driver = *app.driver;
+        if (!driver.untilScreen("Menu", kScreenSeconds) || !driver.tap("btn_cotizador") ||
+            !driver.untilScreen("Cotizador", kScreenSeconds))
+            return fail(scale, action, "the quotation screen did not open");
+        app.frames(30);
+        timer.begin();
+        const bool built = driver.tap("btn_pdf") && driver.until(
+                                                        [] {
+                                                            auto* document =
+                                                                QuotationDocument::_instance.get();
+                                                            return document && !document->building();
+                                                        },
+                                                        kScreenSeconds);
+        app.frames(5);
+        const Measure m = timer.end();
+        if (!built) return fail(scale, action, "the document was not finished");
+        record(scale, action, m);
+    }
+};
+
+double worstRatio(const Bench& bench, const std::string& scale) {
+    double ratio = 0;
+    for (const auto& [action, byScale] : bench.results) {
+        const auto base = byScale.find("sample"), other = byScale.find(scale);
+        if (base == byScale.end() || other == byScale.end()) continue;
+        ratio = std::max(ratio, std::max(other->second.worst, 2.0) / std::max(base->second.worst, 2.0));
+    }
+    return ratio;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("RODAVIA_LOG_QUIET", "1", 1);
+    std::vector<Scale> scales = {{"sample", RODAVIA_SERVER_ROOT},
+                                 {"10x", RODAVIA_SERVER_ROOT_10X},
+                                 {"100x", RODAVIA_SERVER_ROOT_100X}};
+    if (argc > 1) // only the scales named, for a quicker look
+        std::erase_if(
+            scales, [&](const Scale& s) { return std::find(argv + 1, argv + argc, s.name) == argv + argc; });
+    Bench bench;
+    for (const Scale& scale : scales)
+        bench.run(scale);
+    std::printf("worst-ratio-10x %.2f\n", worstRatio(bench, "10x"));
+    std::printf("worst-ratio-100x %.2f\n", worstRatio(bench, "100x"));
+    return bench.ok ? 0 : 1;
+}
