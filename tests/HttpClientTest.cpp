@@ -246,6 +246,25 @@ TEST_F(HttpClientTest, TrustsOnlyCertificatesOfTheConfiguredCa) {
     }
 }
 
+TEST_F(HttpClientTest, AKeptConnectionIsNotTrustedOnceTheCaIsNoLongerTrusted) {
+    // The same server each time: a kept connection or TLS session made while the test CA was
+    // trusted must not carry a request made after it no longer is, nor lose the cookies.
+    ContentServer server(root);
+    ASSERT_TRUE(server.running());
+    const auto fetchWith = [&](bool trusted) {
+        if (!trusted) ::unsetenv("RODAVIA_CA_FILE");
+        auto request = client.get(server.url("/web/downloads/Countries.json"));
+        EXPECT_TRUE(finishRequest(request));
+        ::setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+        return request;
+    };
+    EXPECT_FALSE(fetchWith(true)->failed());
+    const auto untrusted = fetchWith(false);
+    EXPECT_TRUE(untrusted->failed());
+    EXPECT_NE(untrusted->error().find("certificate"), std::string::npos) << untrusted->error();
+    EXPECT_FALSE(fetchWith(true)->failed());
+}
+
 TEST_F(HttpClientTest, NothingListeningIsANetworkError) {
     int port = 0;
     { // a port that was free a moment ago and has no server behind it
