@@ -101,6 +101,7 @@ struct Scale {
 class Bench {
 public:
     bool ok = true;
+    TextList only; // the actions to measure (each name a prefix); all when empty
     std::map<std::string, std::map<std::string, Measure>> results; // action -> scale -> measure
 
     void run(const Scale& scale) {
@@ -110,18 +111,25 @@ public:
         const fs::path device = fs::temp_directory_path() / ("rodavia-frames-" + std::to_string(::getpid()));
         fs::remove_all(device);
         if (!firstSync(scale, server, device)) return;
-        loggedInStart(scale, device);
-        openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
-        openScreen(scale, device, "open-technical-sheet", "btn_fichatecnica", "FichaTecnica");
-        openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
-        compatibleSearch(scale, device, "compatible-search-size", false);
-        compatibleSearch(scale, device, "compatible-search-vehicle", true);
+        if (wanted("logged-in-start")) loggedInStart(scale, device);
+        if (wanted("open-tyre-selector"))
+            openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
+        if (wanted("open-technical-sheet"))
+            openScreen(scale, device, "open-technical-sheet", "btn_fichatecnica", "FichaTecnica");
+        if (wanted("open-quotation")) openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
+        if (wanted("compatible-search-size")) compatibleSearch(scale, device, "compatible-search-size", false);
+        if (wanted("compatible-search-vehicle"))
+            compatibleSearch(scale, device, "compatible-search-vehicle", true);
         for (int rows : {40, 200})
-            quotationDocument(scale, device, rows);
+            if (wanted("quotation-document-" + std::to_string(rows))) quotationDocument(scale, device, rows);
         fs::remove_all(device);
     }
 
 private:
+    bool wanted(const std::string& action) const {
+        return only.empty() || std::any_of(only.begin(), only.end(),
+                                           [&](const std::string& name) { return action.rfind(name, 0) == 0; });
+    }
     void fail(const Scale& scale, const std::string& action, const std::string& why) {
         std::fprintf(stderr, "%s %s: %s\n", action.c_str(), scale.name.c_str(), why.c_str());
         ok = false;
@@ -287,10 +295,18 @@ int main(int argc, char** argv) {
     std::vector<Scale> scales = {{"sample", RODAVIA_SERVER_ROOT},
                                  {"10x", RODAVIA_SERVER_ROOT_10X},
                                  {"100x", RODAVIA_SERVER_ROOT_100X}};
-    if (argc > 1) // only the scales named, for a quicker look
-        std::erase_if(
-            scales, [&](const Scale& s) { return std::find(argv + 1, argv + argc, s.name) == argv + argc; });
+    // Arguments name scales and actions (an action by its name or a prefix of it), for a quicker
+    // look; the first sync runs at every scale measured, since the other actions start from it.
+    TextList named, actions;
+    for (int i = 1; i < argc; ++i)
+        (std::any_of(scales.begin(), scales.end(), [&](const Scale& s) { return s.name == argv[i]; }) ? named
+                                                                                                     : actions)
+            .push_back(argv[i]);
+    if (!named.empty())
+        std::erase_if(scales,
+                      [&](const Scale& s) { return std::find(named.begin(), named.end(), s.name) == named.end(); });
     Bench bench;
+    bench.only = actions;
     for (const Scale& scale : scales)
         bench.run(scale);
     std::printf("worst-ratio-10x %.2f\n", worstRatio(bench, "10x"));
