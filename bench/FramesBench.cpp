@@ -7,6 +7,7 @@
 // "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
 // action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
 // as 2 ms). Exits 0 when every action ran, 1 otherwise.
+#include "platform/PictureCache.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "quotation/QuotationDocument.h"
@@ -59,6 +60,7 @@ struct Measure {
 class FrameTimer {
 public:
     explicit FrameTimer(TestApp& app) : app_(app) {
+        PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
         app.driver->afterFrame = [this] {
             renderer_.draw(*app_.engine);
             const auto now = Clock::now();
@@ -116,8 +118,10 @@ public:
             openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
         if (wanted("open-technical-sheet"))
             openScreen(scale, device, "open-technical-sheet", "btn_fichatecnica", "FichaTecnica");
-        if (wanted("open-quotation")) openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
-        if (wanted("compatible-search-size")) compatibleSearch(scale, device, "compatible-search-size", false);
+        if (wanted("open-quotation"))
+            openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
+        if (wanted("compatible-search-size"))
+            compatibleSearch(scale, device, "compatible-search-size", false);
         if (wanted("compatible-search-vehicle"))
             compatibleSearch(scale, device, "compatible-search-vehicle", true);
         for (int rows : {40, 200})
@@ -127,8 +131,9 @@ public:
 
 private:
     bool wanted(const std::string& action) const {
-        return only.empty() || std::any_of(only.begin(), only.end(),
-                                           [&](const std::string& name) { return action.rfind(name, 0) == 0; });
+        return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& name) {
+                   return action.rfind(name, 0) == 0;
+               });
     }
     void fail(const Scale& scale, const std::string& action, const std::string& why) {
         std::fprintf(stderr, "%s %s: %s\n", action.c_str(), scale.name.c_str(), why.c_str());
@@ -299,12 +304,14 @@ int main(int argc, char** argv) {
     // look; the first sync runs at every scale measured, since the other actions start from it.
     TextList named, actions;
     for (int i = 1; i < argc; ++i)
-        (std::any_of(scales.begin(), scales.end(), [&](const Scale& s) { return s.name == argv[i]; }) ? named
-                                                                                                     : actions)
+        (std::any_of(scales.begin(), scales.end(), [&](const Scale& s) { return s.name == argv[i]; })
+             ? named
+             : actions)
             .push_back(argv[i]);
     if (!named.empty())
-        std::erase_if(scales,
-                      [&](const Scale& s) { return std::find(named.begin(), named.end(), s.name) == named.end(); });
+        std::erase_if(scales, [&](const Scale& s) {
+            return std::find(named.begin(), named.end(), s.name) == named.end();
+        });
     Bench bench;
     bench.only = actions;
     for (const Scale& scale : scales)
