@@ -103,8 +103,14 @@ struct Scale {
 class Bench {
 public:
     bool ok = true;
-    TextList only; // the actions to measure (each name a prefix); all when empty
     std::map<std::string, std::map<std::string, Measure>> results; // action -> scale -> measure
+    TextList only; // parts of the action names to run; every action when empty
+
+    bool wanted(const std::string& action) const {
+        return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& part) {
+                   return action.find(part) != std::string::npos;
+               });
+    }
 
     void run(const Scale& scale) {
         ContentServer server(scale.root);
@@ -112,7 +118,7 @@ public:
         ::setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
         const fs::path device = fs::temp_directory_path() / ("rodavia-frames-" + std::to_string(::getpid()));
         fs::remove_all(device);
-        if (!firstSync(scale, server, device)) return;
+        if (!firstSync(scale, server, device)) return; // every other action starts from its device
         if (wanted("logged-in-start")) loggedInStart(scale, device);
         if (wanted("open-tyre-selector"))
             openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
@@ -130,11 +136,6 @@ public:
     }
 
 private:
-    bool wanted(const std::string& action) const {
-        return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& name) {
-                   return action.rfind(name, 0) == 0;
-               });
-    }
     void fail(const Scale& scale, const std::string& action, const std::string& why) {
         std::fprintf(stderr, "%s %s: %s\n", action.c_str(), scale.name.c_str(), why.c_str());
         ok = false;
@@ -300,20 +301,20 @@ int main(int argc, char** argv) {
     std::vector<Scale> scales = {{"sample", RODAVIA_SERVER_ROOT},
                                  {"10x", RODAVIA_SERVER_ROOT_10X},
                                  {"100x", RODAVIA_SERVER_ROOT_100X}};
-    // Arguments name scales and actions (an action by its name or a prefix of it), for a quicker
-    // look; the first sync runs at every scale measured, since the other actions start from it.
-    TextList named, actions;
-    for (int i = 1; i < argc; ++i)
-        (std::any_of(scales.begin(), scales.end(), [&](const Scale& s) { return s.name == argv[i]; })
-             ? named
-             : actions)
-            .push_back(argv[i]);
+    // Arguments naming a scale run only those scales; any other argument runs only the actions
+    // whose names contain it (the first sync always runs: the others start from its device).
+    Bench bench;
+    TextList named;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool isScale =
+            std::any_of(scales.begin(), scales.end(), [&](const Scale& s) { return s.name == argument; });
+        (isScale ? named : bench.only).push_back(argument);
+    }
     if (!named.empty())
         std::erase_if(scales, [&](const Scale& s) {
             return std::find(named.begin(), named.end(), s.name) == named.end();
         });
-    Bench bench;
-    bench.only = actions;
     for (const Scale& scale : scales)
         bench.run(scale);
     std::printf("worst-ratio-10x %.2f\n", worstRatio(bench, "10x"));
