@@ -36,8 +36,11 @@ void CompatibleSearch(benchmark::State& state, const char* folder, int plus) {
         selector->listcalculo.clear();
         selector->listproducts.clear();
         selector->tireselector("205", "55", "16");
+        const auto candidates = SizeCandidate::readAll(LoadJSONS::_instance->itemDataTireSelector.root(),
+                                                       TyreRecords::classColumn(selector->vehicle_type));
         for (const auto& text : selector->listcalculo)
-            if (const auto window = ToleranceWindow::parse(text)) selector->formula(*window, plus);
+            if (const auto window = ToleranceWindow::parse(text))
+                selector->formula(*window, plus, candidates);
         rows = selector->listproducts.size();
         benchmark::DoNotOptimize(rows);
     }

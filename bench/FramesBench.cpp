@@ -7,6 +7,7 @@
 // "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
 // action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
 // as 2 ms). Exits 0 when every action ran, 1 otherwise.
+#include "platform/PictureCache.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "quotation/QuotationDocument.h"
@@ -59,6 +60,7 @@ struct Measure {
 class FrameTimer {
 public:
     explicit FrameTimer(TestApp& app) : app_(app) {
+        PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
         app.driver->afterFrame = [this] {
             renderer_.draw(*app_.engine);
             const auto now = Clock::now();
@@ -102,6 +104,13 @@ class Bench {
 public:
     bool ok = true;
     std::map<std::string, std::map<std::string, Measure>> results; // action -> scale -> measure
+    TextList only; // parts of the action names to run; every action when empty
+
+    bool wanted(const std::string& action) const {
+        return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& part) {
+                   return action.find(part) != std::string::npos;
+               });
+    }
 
     void run(const Scale& scale) {
         ContentServer server(scale.root);
@@ -109,15 +118,20 @@ public:
         ::setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
         const fs::path device = fs::temp_directory_path() / ("rodavia-frames-" + std::to_string(::getpid()));
         fs::remove_all(device);
-        if (!firstSync(scale, server, device)) return;
-        loggedInStart(scale, device);
-        openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
-        openScreen(scale, device, "open-technical-sheet", "btn_fichatecnica", "FichaTecnica");
-        openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
-        compatibleSearch(scale, device, "compatible-search-size", false);
-        compatibleSearch(scale, device, "compatible-search-vehicle", true);
+        if (!firstSync(scale, server, device)) return; // every other action starts from its device
+        if (wanted("logged-in-start")) loggedInStart(scale, device);
+        if (wanted("open-tyre-selector"))
+            openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
+        if (wanted("open-technical-sheet"))
+            openScreen(scale, device, "open-technical-sheet", "btn_fichatecnica", "FichaTecnica");
+        if (wanted("open-quotation"))
+            openScreen(scale, device, "open-quotation", "btn_cotizador", "Cotizador");
+        if (wanted("compatible-search-size"))
+            compatibleSearch(scale, device, "compatible-search-size", false);
+        if (wanted("compatible-search-vehicle"))
+            compatibleSearch(scale, device, "compatible-search-vehicle", true);
         for (int rows : {40, 200})
-            quotationDocument(scale, device, rows);
+            if (wanted("quotation-document-" + std::to_string(rows))) quotationDocument(scale, device, rows);
         fs::remove_all(device);
     }
 
@@ -287,10 +301,20 @@ int main(int argc, char** argv) {
     std::vector<Scale> scales = {{"sample", RODAVIA_SERVER_ROOT},
                                  {"10x", RODAVIA_SERVER_ROOT_10X},
                                  {"100x", RODAVIA_SERVER_ROOT_100X}};
-    if (argc > 1) // only the scales named, for a quicker look
-        std::erase_if(
-            scales, [&](const Scale& s) { return std::find(argv + 1, argv + argc, s.name) == argv + argc; });
+    // Arguments naming a scale run only those scales; any other argument runs only the actions
+    // whose names contain it (the first sync always runs: the others start from its device).
     Bench bench;
+    TextList named;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool isScale =
+            std::any_of(scales.begin(), scales.end(), [&](const Scale& s) { return s.name == argument; });
+        (isScale ? named : bench.only).push_back(argument);
+    }
+    if (!named.empty())
+        std::erase_if(scales, [&](const Scale& s) {
+            return std::find(named.begin(), named.end(), s.name) == named.end();
+        });
     for (const Scale& scale : scales)
         bench.run(scale);
     std::printf("worst-ratio-10x %.2f\n", worstRatio(bench, "10x"));

@@ -43,6 +43,15 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
                 error = "--port needs a port number from 0 (any free port) to 65535";
                 return std::nullopt;
             }
+        } else if (arg == "--idle-seconds") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), options.idleSeconds);
+            if (ec != std::errc() || end != v->data() + v->size() || options.idleSeconds < 1 ||
+                options.idleSeconds > 3600) {
+                error = "--idle-seconds needs a number of seconds from 1 to 3600";
+                return std::nullopt;
+            }
         } else if (arg == "--fail") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -14,6 +14,7 @@ enum class Fault {
 
 // The command line:
 //   content-server --root DIR --port N --cert F --key F [--mexico] [--log F] [--fail PATH=KIND]...
+//                  [--idle-seconds N]   (how long a silent connection is kept; 1 by default)
 //   content-server --hash-password   (reads a password on standard input, prints its hash field)
 struct ServerOptions {
     bool hashPassword = false;
@@ -24,6 +25,7 @@ struct ServerOptions {
     bool mexico = false;
     std::string log;
     std::map<std::string, Fault> faults; // by request path, without the query
+    int idleSeconds = 1;                 // a connection silent this long is closed
 
     // The options, or nullopt with `error` set.
     static std::optional<ServerOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -15,10 +15,10 @@
 namespace {
 constexpr const char* host = "127.0.0.1";
 // Each connection holds a worker while it is open, so idle ones must not take them all: a pool
-// well above the clients a test or the demo opens, and short keep-alive and read timeouts.
+// well above the clients a test or the demo opens, and short keep-alive and read timeouts
+// (--idle-seconds, 1 s by default).
 constexpr int workers = 256;
 constexpr int backlog = 256;
-constexpr time_t idleSeconds = 1;
 
 // The server, with a listen queue deep enough for a burst of parallel connections.
 class Server : public httplib::SSLServer {
@@ -52,8 +52,8 @@ int serve(const ServerOptions& options) {
         return 1;
     }
     server.new_task_queue = [] { return new httplib::ThreadPool(workers); };
-    server.set_keep_alive_timeout(idleSeconds);
-    server.set_read_timeout(idleSeconds, 0);
+    server.set_keep_alive_timeout(options.idleSeconds);
+    server.set_read_timeout(options.idleSeconds, 0);
     // Answers go out at once instead of waiting for the client's acknowledgement of the last one.
     server.set_tcp_nodelay(true);
     service.install(server);

@@ -9,6 +9,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/InputField.h"
 #include "platform/Label.h"
+#include "platform/PictureCache.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/TextFit.h"
@@ -182,7 +183,16 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
         quad.height = h;
     }
     foreshorten(quad, o);
+    if (onCanvas(quad)) PictureCache::drawn(sprite); // a picture given back is decoded again
     canvas_.drawSprite(quad, sprite, color);
+}
+
+// Whether any of the quad may fall inside the clip (a turned quad always may).
+bool Renderer::onCanvas(const PixelQuad& quad) const {
+    if (std::fmod(quad.degrees, 360.0f) != 0) return true;
+    const PixelRect& clip = canvas_.clip();
+    return quad.x < static_cast<float>(clip.x1) && quad.x + quad.width > static_cast<float>(clip.x0) &&
+           quad.y < static_cast<float>(clip.y1) && quad.y + quad.height > static_cast<float>(clip.y0);
 }
 
 // Pictures of an object turned about x or y, or inside one, narrow towards that object's pivot.
@@ -201,7 +211,7 @@ void Renderer::foreshorten(PixelQuad& quad, const SceneObject& o) const {
     }
 }
 
-void Renderer::drawLabel(const SceneObject& o, const Label& label) {
+Renderer::TextStyle Renderer::styleOf(const Label& label) {
     TextStyle style;
     style.fontSize = label.fontSize;
     style.bold = label.bold;
@@ -210,7 +220,33 @@ void Renderer::drawLabel(const SceneObject& o, const Label& label) {
     style.valign = static_cast<int>(label.valign);
     style.wrap = label.wrap;
     style.richText = label.richText;
-    drawFitted(label.text, style, o.worldRect());
+    return style;
+}
+
+void Renderer::drawLabel(const SceneObject& o, const Label& label) {
+    drawFitted(label.text, styleOf(label), o.worldRect());
+}
+
+Renderer::PlacedText Renderer::placeLabel(const SceneObject& o, const Label& label) {
+    const TextStyle style = styleOf(label);
+    const Rect rect = o.worldRect();
+    const TextFit fitted = TextFit::fit(label.text, style.fontSize, style.bold, style.wrap, style.richText,
+                                        rect.width, rect.height);
+    PlacedText placed;
+    placed.spareLeading = TextFit::spareLeading(fitted.layout, fitted.fontSize);
+    placed.cut = fitted.cut;
+    const float top = layoutTop(fitted.layout, style, rect);
+    float left = 0, right = 0;
+    bool any = false;
+    for (const TextLine& line : fitted.layout.lines) {
+        if (line.width <= 0) continue;
+        const float x = lineLeft(line, style, rect);
+        left = any ? std::min(left, x) : x;
+        right = any ? std::max(right, x + line.width) : x + line.width;
+        any = true;
+    }
+    if (any) placed.lines = {left, top - fitted.layout.height, right - left, fitted.layout.height};
+    return placed;
 }
 
 void Renderer::drawSlider(const SceneObject& o, const Slider& slider) {
@@ -401,23 +437,27 @@ const TextFit& Renderer::fittedOf(std::string_view text, const TextStyle& style,
     return it->second;
 }
 
+float Renderer::layoutTop(const TextLayout& layout, const TextStyle& style, const Rect& rect) {
+    const float rectTop = rect.y + rect.height; // canvas units, y up
+    if (style.valign == 1) return rectTop - (rect.height - layout.height) / 2;
+    if (style.valign == 2) return rect.y + layout.height;
+    return rectTop;
+}
+
+float Renderer::lineLeft(const TextLine& line, const TextStyle& style, const Rect& rect) {
+    if (style.align == 1) return rect.x + (rect.width - line.width) / 2;
+    if (style.align == 2) return rect.x + rect.width - line.width;
+    return rect.x;
+}
+
 Vec2 Renderer::drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect) {
-    const float rectTop = rect.y + rect.height;
-    float top = rectTop; // canvas units, y up
-    if (style.valign == 1)
-        top = rectTop - (rect.height - layout.height) / 2;
-    else if (style.valign == 2)
-        top = rect.y + layout.height;
+    const float top = layoutTop(layout, style, rect);
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scaleY_)));
     Vec2 pen{rect.x, top - layout.lineHeight};
     for (size_t n = 0; n < layout.lines.size(); ++n) {
         const TextLine& line = layout.lines[n];
-        float left = rect.x;
-        if (style.align == 1)
-            left += (rect.width - line.width) / 2;
-        else if (style.align == 2)
-            left += rect.width - line.width;
+        const float left = lineLeft(line, style, rect);
         const float lineTop = top - layout.lineHeight * static_cast<float>(n);
         const float baseline = (kCanvasHeight - lineTop + layout.ascender) * scaleY_;
         pen = {left + line.width, lineTop - layout.lineHeight};

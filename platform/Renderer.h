@@ -58,6 +58,16 @@ public:
     // offset (see DropdownList); empty while that option is scrolled out of view.
     static Rect optionRect(const SceneObject& object, const Dropdown& dropdown, int index);
 
+    // Where a label's text goes: the box of its fitted lines, placed in the object's rectangle by
+    // the label's alignment as they are drawn (canvas units; empty for no text), and the leading
+    // of the last line, which the drawing lets stand out above and below the rectangle.
+    struct PlacedText {
+        Rect lines;
+        float spareLeading = 0;
+        bool cut = false; // the text did not fit even shrunk and ends in an ellipsis
+    };
+    static PlacedText placeLabel(const SceneObject& object, const Label& label);
+
     static constexpr Color kBackground{255, 255, 255, 255};
 
 private:
@@ -65,6 +75,7 @@ private:
     void drawObject(const SceneObject& object, double time);
     void drawImage(const SceneObject& object, const Image& image);
     void foreshorten(PixelQuad& quad, const SceneObject& object) const;
+    bool onCanvas(const PixelQuad& quad) const;
     void drawLabel(const SceneObject& object, const Label& label);
     void drawSlider(const SceneObject& object, const Slider& slider);
     void drawToggle(const SceneObject& object, const Toggle& toggle);
@@ -80,6 +91,10 @@ private:
     // Draws text fitted to a rectangle and clipped to it (see TextFit).
     Vec2 drawFitted(std::string_view text, const TextStyle& style, const Rect& rect);
     Vec2 drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect);
+    static TextStyle styleOf(const Label& label);
+    // The top of a layout placed in a rectangle, and the left end of one of its lines.
+    static float layoutTop(const TextLayout& layout, const TextStyle& style, const Rect& rect);
+    static float lineLeft(const TextLine& line, const TextStyle& style, const Rect& rect);
     const TextFit& fittedOf(std::string_view text, const TextStyle& style, const Rect& rect);
     static std::string layoutKey(std::string_view text, const TextStyle& style, float width);
     void fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits = 0);

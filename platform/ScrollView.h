@@ -22,9 +22,8 @@ public:
 
     // The height the vertical scroll covers (see above).
     float contentHeight() const;
+    // How far the content's top may move above the viewport's top.
+    float maxOffsetY() const;
     // Room left under the lowest control at the end of the scroll.
     static constexpr float kEndMargin = 10;
-
-private:
-    float maxOffsetY() const;
 };

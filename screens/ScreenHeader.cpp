@@ -36,12 +36,14 @@ Sprite scaledArtwork(const char* name, int width, int height) {
 }
 
 // The side-menu icons (open, closed), then the normal and pressed pictures of the six section
-// buttons in the order tyre selector, guides, toolbox, technical sheet, quotation, AR.
+// buttons in the order tyre selector, guides, toolbox, technical sheet, quotation, AR. The normal
+// look is the one the menu shows; the pressed look is decoded off the frame, for a later press.
 std::vector<Sprite> menuPictures() {
     std::vector<Sprite> pictures{scaledArtwork("icon_close", 42, 42), scaledArtwork("icon_menu", 42, 42)};
-    for (const char* section : {"tireselector", "guides", "toolbox", "technicalsheet", "quotation", "ar"})
-        for (const char* look : {"blue", "red"})
-            pictures.push_back(Artwork::get(std::string("menu_") + section + "_" + look));
+    for (const char* section : {"tireselector", "guides", "toolbox", "technicalsheet", "quotation", "ar"}) {
+        pictures.push_back(Artwork::get(std::string("menu_") + section + "_blue"));
+        pictures.push_back(Artwork::later(std::string("menu_") + section + "_red"));
+    }
     return pictures;
 }
 
@@ -108,10 +110,14 @@ SceneObject& addSideMenu(SceneObject& root, Menu& menu) {
 
 // The update panel and the catalogue update behind it: "Actualizar catálogo" and "Descargar todo"
 // show the update prompts, "Volver a descargar todo" starts the full re-download, which runs in
-// this screen behind its loading screen with `res` naming the current guide.
+// this screen behind its loading screen with `res` naming the current guide. The panel shows over
+// a dimmed backdrop under the bar, so the side menu it may open over waits under it; a tap on the
+// backdrop closes the panel as "Cerrar" does.
 SceneObject& addUpdatePanel(SceneObject& root, Menu& menu) {
+    SceneObject& backdrop = box(root, "fondo_actualizar", {0, kBelowBarY}, kBelowBarSize, {0, 0, 0, 120});
+    backdrop.add<Button>().addListener(bind(menu, &Menu::activaractualizar));
     SceneObject& panel =
-        box(root, "PanelActualizar", {0, 0}, {540, 540}, kNavy, Image::Shape::RoundedRectangle);
+        box(backdrop, "PanelActualizar", {0, -kBelowBarY}, {540, 540}, kNavy, Image::Shape::RoundedRectangle);
     text(panel, "txt_actualizar", "Actualización del catálogo", {0, 210}, {480, 50}, 28, Color::white())
         .bold = true;
     auto& update = root.add<UpdateElements>();
@@ -127,7 +133,7 @@ SceneObject& addUpdatePanel(SceneObject& root, Menu& menu) {
     button(panel, "btn_cerrar_actualizar", "Cerrar", {0, -190}, {240, 70}, kYellow,
            bind(menu, &Menu::activaractualizar), Color::black());
     content.res = &text(panel, "txt_descarga", "", {0, -250}, {500, 28}, 14, Color::white());
-    return panel;
+    return backdrop;
 }
 
 // The quotation pop-up: a quotation of its own over the screen, scrolled inside the pop-up (the

@@ -6,6 +6,7 @@
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Template.h"
+#include "selector/SizeCandidate.h"
 #include "selector/ToleranceWindow.h"
 #include "selector/TyreRecords.h"
 
@@ -94,8 +95,10 @@ public:
     Routine medidacompatibleplus1y2medida(int plus);
     void tireselector(const std::string& width, const std::string& series, const std::string& ring);
     void calculo(float diameter, const std::string& ancho, const std::string& rin);
-    void formula(const ToleranceWindow& window, int plus);
-    void formulamedida(const ToleranceWindow& window, int plus, const std::string& medida);
+    // The sizes of the candidates (read once per search) inside one window.
+    void formula(const ToleranceWindow& window, int plus, const std::vector<SizeCandidate>& candidates);
+    void formulamedida(const ToleranceWindow& window, int plus, const std::string& medida,
+                       const std::vector<SizeCandidate>& candidates);
     Routine sinintersectcompatibleplus1y2(int plus);
     Routine intersectcompatibleplus1y2(int plus);
 

@@ -19,18 +19,6 @@ const JsonValue tireSelectorData() {
     const LoadJSONS* store = LoadJSONS::_instance.get();
     return store ? store->itemDataTireSelector.root() : JsonValue();
 }
-
-// A record's width and diameter as numbers; nothing when either is not one.
-struct Measures {
-    long long width;
-    float diameter;
-};
-std::optional<Measures> measures(const JsonValue& record) {
-    const auto width = Numbers::parseInt(record["width"].text());
-    const auto diameter = Numbers::parseFloat(record["diameter_mm"].text());
-    if (!width || !diameter) return std::nullopt;
-    return Measures{*width, *diameter};
-}
 } // namespace
 
 void FiltrosTireSelector::readToleranceParameters() {
@@ -111,9 +99,10 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
         if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2]);
         co_await nextFrame();
     }
+    const auto candidates = SizeCandidate::readAll(tireSelectorData(), classColumn(vehicle_type));
     for (const auto& text : listcalculo) {
         addToBar(0.2f);
-        if (const auto window = ToleranceWindow::parse(text)) formula(*window, plus);
+        if (const auto window = ToleranceWindow::parse(text)) formula(*window, plus, candidates);
     }
     co_await nextFrame();
     addToBar(0.4f);
@@ -155,9 +144,11 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
     }
     const TextList windows = listcalculo;
     const std::vector<std::string> tags = windowTags_;
+    const auto candidates = SizeCandidate::readAll(tireSelectorData(), classColumn(vehicle_type));
     for (size_t i = 0; i < windows.size(); ++i) {
         addToBar(0.2f);
-        if (const auto window = ToleranceWindow::parse(windows[i])) formulamedida(*window, plus, tags[i]);
+        if (const auto window = ToleranceWindow::parse(windows[i]))
+            formulamedida(*window, plus, tags[i], candidates);
     }
     co_await nextFrame();
     addToBar(0.4f);
@@ -170,10 +161,12 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
 void FiltrosTireSelector::tireselector(const std::string& width, const std::string& series,
                                        const std::string& ring) {
     forEachSizeRecord(tireSelectorData(), [&](int, std::string_view, const JsonValue& record) {
-        if (!hasSize(record, width, series, ring)) return;
-        const auto diameter = Numbers::parseFloat(record["diameter_mm"].text());
+        const auto [recordWidth, recordSeries, recordRing, diameterText] =
+            memberTexts<4>(record, {"width", "series", "ring", "diameter_mm"});
+        if (recordWidth != width || recordSeries != series || recordRing != ring) return;
+        const auto diameter = Numbers::parseFloat(diameterText);
         if (!diameter) return; // not a number: no window
-        calculo(*diameter, std::string(record["width"].text()), std::string(record["ring"].text()));
+        calculo(*diameter, std::string(recordWidth), std::string(recordRing));
     });
 }
 
@@ -187,28 +180,31 @@ void FiltrosTireSelector::calculo(float diameter, const std::string& ancho, cons
     windowTags_.push_back(currentTag_);
 }
 
-void FiltrosTireSelector::formula(const ToleranceWindow& window, int plus) {
+void FiltrosTireSelector::formula(const ToleranceWindow& window, int plus,
+                                  const std::vector<SizeCandidate>& candidates) {
     tipovehiculoJSON.clear();
+    if (!candidates.empty()) tipovehiculoJSON = candidates.back().classFlag; // as the last record left it
     const std::string chosen = SelectorChoices::vehicleRim();
     const auto target = !isRimChosen(chosen, "RIN")
                             ? (plus == 0 ? std::optional(window.rim) : raisedRim(window.rim, plus))
                             : raisedRim(chosen, plus);
-    forEachSizeRecord(tireSelectorData(), [&](int p, std::string_view id, const JsonValue& record) {
-        tipovehiculoJSON = classFlag(record);
-        const auto m = measures(record);
-        if (!m || !target || !window.admits(m->width, m->diameter)) return;
-        if (record["ssr"].text() != "NO" || tipovehiculoJSON != "X" || record["ring"].text() != *target)
-            return;
-        std::string row = tableRecord(p, id, record).row();
+    const auto bounds = window.bounds();
+    if (!target || !bounds) return;
+    for (const SizeCandidate& c : candidates) {
+        if (!c.measured() || !bounds->admits(*c.width, *c.diameter)) continue;
+        if (c.ssr != "NO" || c.classFlag != "X" || c.ring != *target) continue;
+        std::string row = tableRecord(c.position, c.id, c.record).row();
         if (std::find(listproducts.begin(), listproducts.end(), row) == listproducts.end())
             listproducts.push_back(std::move(row));
-    });
+    }
 }
 
-void FiltrosTireSelector::formulamedida(const ToleranceWindow& window, int plus, const std::string& medida) {
+void FiltrosTireSelector::formulamedida(const ToleranceWindow& window, int plus, const std::string& medida,
+                                        const std::vector<SizeCandidate>& candidates) {
     tipovehiculoJSON.clear();
     const bool noClass = noClassChosen(vehicle_type);
     const auto column = classColumn(vehicle_type);
+    if (column && !candidates.empty()) tipovehiculoJSON = candidates.back().classFlag;
     // With the run-flat toggle on, the run-flat sizes are the ones compared.
     const std::string_view runFlat = selecssr ? "YES" : "NO";
     const auto front = SelectorChoices::front();
@@ -216,20 +212,19 @@ void FiltrosTireSelector::formulamedida(const ToleranceWindow& window, int plus,
     const auto frontTarget = raisedRim(front.ring, plus);
     const bool rearOn = medida == "posterior" && selecmedidaposterior && isRimChosen(rear.ring, "*RIN");
     const auto rearTarget = rearOn ? raisedRim(rear.ring, plus) : std::nullopt;
-    forEachSizeRecord(tireSelectorData(), [&](int p, std::string_view id, const JsonValue& record) {
-        tipovehiculoJSON = classFlag(record);
-        const auto m = measures(record);
-        if (!m || !window.admits(m->width, m->diameter) || record["ssr"].text() != runFlat) return;
-        if (!noClass && !(column && record[*column].text() == "X")) return;
-        const std::string_view ring = record["ring"].text();
-        if (rearTarget && ring == *rearTarget) {
+    const auto bounds = window.bounds();
+    if (!bounds) return;
+    for (const SizeCandidate& c : candidates) {
+        if (!c.measured() || !bounds->admits(*c.width, *c.diameter) || c.ssr != runFlat) continue;
+        if (!noClass && !(column && c.classFlag == "X")) continue;
+        if (rearTarget && c.ring == *rearTarget) {
             boolposterior = true;
-            arrayposterior.push_back(tableRecord(p, id, record));
-            appendKey(sizeKey(record));
+            arrayposterior.push_back(tableRecord(c.position, c.id, c.record));
+            appendKey(sizeKey(c.record));
         }
-        if (medida == "productos" && frontTarget && ring == *frontTarget)
-            arrayproducts.push_back(tableRecord(p, id, record));
-    });
+        if (medida == "productos" && frontTarget && c.ring == *frontTarget)
+            arrayproducts.push_back(tableRecord(c.position, c.id, c.record));
+    }
 }
 
 Routine FiltrosTireSelector::sinintersectcompatibleplus1y2(int plus) {

@@ -62,11 +62,20 @@ std::string ToleranceWindow::text() const {
            Numbers::formatGeneral(wmax) + "_" + Numbers::formatGeneral(wmin) + "_" + rim;
 }
 
-bool ToleranceWindow::admits(long long width, float diameter) const {
-    const auto D = hundredths(diameter);
+std::optional<ToleranceWindow::Bounds> ToleranceWindow::bounds() const {
     const auto DMAX = hundredths(dmax);
     const auto DMIN = hundredths(dmin);
-    if (!D || !DMAX || !DMIN) return false;
+    if (!DMAX || !DMIN) return std::nullopt;
+    return Bounds{*DMAX, *DMIN, wmax, wmin};
+}
+
+bool ToleranceWindow::Bounds::admits(long long width, long long diameter) const {
     const double w = static_cast<double>(width);
-    return wmin <= w && w <= wmax && *DMIN <= *D && *D <= *DMAX;
+    return wmin <= w && w <= wmax && dmin <= diameter && diameter <= dmax;
+}
+
+bool ToleranceWindow::admits(long long width, float diameter) const {
+    const auto D = hundredths(diameter);
+    const auto window = bounds();
+    return D && window && window->admits(width, *D);
 }

@@ -17,6 +17,17 @@ struct ToleranceWindow {
     float dmax = 0, dmin = 0, wmax = 0, wmin = 0;
     std::string rim;
 
+    // The bounds as the comparison uses them: the diameters in hundredths of a millimetre, the
+    // widths as they are. Computed once per window, then compared with every record.
+    struct Bounds {
+        long long dmax = 0, dmin = 0;
+        float wmax = 0, wmin = 0;
+        // Whether a record of this width and diameter (hundredths) lies inside, bounds included.
+        bool admits(long long width, long long diameter) const;
+    };
+    // Nothing when a diameter bound is not finite: such a window admits nothing.
+    std::optional<Bounds> bounds() const;
+
     // The window of a size of this diameter, width text and ring text; nothing when the width is
     // not a whole number or the diameter is not a finite number.
     static std::optional<ToleranceWindow> compute(float diameter, std::string_view ancho,

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Json.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,28 @@ struct TableRecord {
     // The six texts joined by "_".
     std::string row() const;
 };
+
+// The texts of these members of a record ("" for a missing one, the first member of each name),
+// read in one pass over its members rather than one search per name.
+template <size_t N>
+std::array<std::string_view, N> memberTexts(const JsonValue& record,
+                                            const std::array<std::string_view, N>& names) {
+    std::array<std::string_view, N> texts{};
+    if (!record.isObject()) return texts;
+    std::array<bool, N> found{};
+    size_t missing = N;
+    for (const JsonValue member : record) {
+        const std::string_view key = member.key();
+        for (size_t i = 0; i < N; ++i)
+            if (!found[i] && key == names[i]) {
+                texts[i] = member.text();
+                found[i] = true;
+                --missing;
+            }
+        if (missing == 0) break;
+    }
+    return texts;
+}
 
 // width + "_" + series + "_" + ring.
 std::string sizeKey(std::string_view width, std::string_view series, std::string_view ring);

@@ -192,7 +192,9 @@ TEST_F(ContentServerTest, ServesDatasetsAndFiles) {
 // Connections that were opened and never spoke, more of them than a small pool of workers could
 // hold: the next request is answered without waiting for the server to drop idle ones.
 TEST_F(ContentServerTest, IdleConnectionsDoNotHoldUpTheNextAnswer) {
-    ContentServer server(root);
+    // Silent connections are kept far longer than any answer takes, however loaded the machine:
+    // one dropped before the answer arrives can only mean that the answer waited for a worker.
+    ContentServer server(root, {"--idle-seconds", "120"});
     ASSERT_TRUE(server.running());
     constexpr int idle = 80;
     std::vector<int> sockets;
@@ -216,6 +218,6 @@ TEST_F(ContentServerTest, IdleConnectionsDoNotHoldUpTheNextAnswer) {
     }
     EXPECT_EQ(request->text(), R"(["Perú"])");
     // Waiting for free workers means dropping at least all the idle connections beyond the pool.
-    EXPECT_LT(dropped, idle / 4) << "the answer waited for idle connections to be dropped";
+    EXPECT_EQ(dropped, 0) << "the answer waited for idle connections to be dropped";
 }
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(DetailPanel, SectionsAreLaidOutFromTheCatalogue) {
 
 TEST_F(DetailPanel, BrandStylesThePanel) {
     // A brand icon missing from the package comes from the storage folder.
-    Texture red{"r", 2, 2, std::vector<std::uint8_t>(16, 200)};
+    Texture red{"r", 2, 2, Pixels(16, 200)};
     ASSERT_TRUE(
         Files::writeBytes(app.storage + "/halvorn190x216/icono_propio.png", ImageDecoder::encodePng(red)));
     struct Case {

@@ -273,9 +273,8 @@ TEST_F(DetailVariants, ArchiveTurntableOrItsError) {
     ASSERT_TRUE(Files::writeText(storage + "/llanta.assetpak", R"({"objects":[{"name":"llanta"}]})"));
     ASSERT_TRUE(Files::createFolder(storage + "/foto_37"));
     for (int i = 1; i <= 2; ++i)
-        ASSERT_TRUE(Files::writeBytes(
-            storage + "/foto_37/" + std::to_string(i) + ".jpg",
-            ImageDecoder::encodeJpeg(Texture{"f", 4, 4, std::vector<std::uint8_t>(64, 255)})));
+        ASSERT_TRUE(Files::writeBytes(storage + "/foto_37/" + std::to_string(i) + ".jpg",
+                                      ImageDecoder::encodeJpeg(Texture{"f", 4, 4, Pixels(64, 255)})));
     Detalle_ar& panel = openAr("37");
     panel.crearllanta();
     app.frames(3);

@@ -49,6 +49,21 @@ TEST(TyreRecordsText, KeysDescriptionsAndRows) {
     EXPECT_FALSE(TyreRecords::hasSize(sold, "205", "55", "17"));
 }
 
+TEST(TyreRecordsText, MemberTextsReadLikeLookupsByName) {
+    const auto doc = JsonDocument::parse(R"([
+      {"ring": "16", "width": "205", "ring": "17", "diameter_mm": 631.9, "ssr": null},
+      ["205", "16"]])");
+    const std::array<std::string_view, 4> names{"width", "ring", "diameter_mm", "ssr"};
+    for (const JsonValue record : {doc.root()[0], doc.root()[1], doc.root()[2]}) {
+        const auto texts = TyreRecords::memberTexts<4>(record, names);
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(texts[i], record[names[i]].text()) << names[i];
+    }
+    // The first member of a repeated name, a number's literal as written, "" for null.
+    EXPECT_EQ(TyreRecords::memberTexts<4>(doc.root()[0], names)[1], "16");
+    EXPECT_EQ(TyreRecords::memberTexts<4>(doc.root()[0], names)[2], "631.9");
+}
+
 TEST(TyreRecordsText, RimOrderKeepsWholeRimsOnceAscending) {
     EXPECT_EQ(FiltrosTireSelector::ordenarrin(
                   {"205_55_17", "185_65_15", "205_55_16", "185_65_15", "x_y_RIN", "195_60_15"}),

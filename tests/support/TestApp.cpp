@@ -7,6 +7,7 @@
 #include "catalogue/SaveLoad.h"
 #include "platform/AssetCache.h"
 #include "platform/Files.h"
+#include "platform/PictureCache.h"
 #include "platform/Serializer.h"
 #include "screens/Screens.h"
 
@@ -43,6 +44,8 @@ TestApp::TestApp() {
     SaveLoad::datosDamaged = false;
     SaveLoad::cartDamaged = false;
     AssetCache::reset();
+    PictureCache::reset();
+    PictureCache::setSettled(true);
     engine = std::make_unique<Engine>(Engine::Clock::Virtual);
     driver = std::make_unique<ScriptDriver>(*engine);
     driver->scrollsIntoView = true;
