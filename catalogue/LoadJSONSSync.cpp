@@ -182,11 +182,13 @@ Routine LoadJSONS::loadJSON2() {
     if (!complete || !parseAll()) {
         dropParses();
         offerCatalogueDownload();
+        if (readWarning_) MensajeAdvertencia::show(readWarning_);
         co_return;
     }
     porcentaje += 0.2f;
     co_await nextFrame();
     allJSONS = true;
+    if (readWarning_) MensajeAdvertencia::showOn("Menu", readWarning_);
     if (Files::exists(SaveLoad::path("/archivosJSON.json"))) {
         LoadingBarScript::open("Menu");
     } else {
@@ -207,11 +209,12 @@ void LoadJSONS::contentDownloadFailed() {
 
 void LoadJSONS::stopChain(const char* warning, bool catalogueRead) {
     if (SaveLoad::boolUserLogin) {
-        MensajeAdvertencia::showOn("Menu", warning);
         if (catalogueRead) {
+            MensajeAdvertencia::showOn("Menu", warning);
             allJSONS = true;
             LoadingBarScript::open("Menu");
         } else {
+            readWarning_ = warning;
             startRoutine(loadJSON2());
         }
         return;
@@ -225,7 +228,16 @@ void LoadJSONS::stopChain(const char* warning, bool catalogueRead) {
 
 void LoadJSONS::offerCatalogueDownload() {
     Log::error("the catalogue stored on the device cannot be read");
+    catalogueUnreadable_ = true;
     if (LoadingBarScript::_instance) LoadingBarScript::_instance->hide();
+    showCatalogueOffer();
+}
+
+void LoadJSONS::popupsClosed() {
+    if (catalogueUnreadable_ && engine().activeScreen() == "LoadJSON") showCatalogueOffer();
+}
+
+void LoadJSONS::showCatalogueOffer() {
     if (MensajeActualizar::_instance)
         MensajeActualizar::_instance->activarmensaje(kCatalogueDamaged, false);
     else
