@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Json.h"
+#include "platform/JsonParseTask.h"
 #include "platform/Routine.h"
 
 #include <array>
@@ -142,8 +143,18 @@ private:
     // offers to download it again; the login, the seller data and the cart stay.
     void offerCatalogueDownload();
     void showCatalogueOffer();
-    // Reads a batch of catalogue files into their text fields; false when one cannot be read.
+    // Reads a batch of catalogue files into their text fields and starts parsing each on a
+    // worker (or takes the tree checked at download when the file holds that very text); false
+    // when one cannot be read.
     bool readBatch(size_t from, size_t to);
-    // Parses every text into its tree; false (with a log line) when one is not JSON.
+    // Takes every parsed text into its tree, waiting for the workers; false (with a log line)
+    // when one is not JSON.
     bool parseAll();
+    void dropParses();
+
+    // The answers of a full download as checked, kept until they are read back from the device.
+    std::array<JsonTree, 16> checkedTrees_;
+    std::array<std::string, 16> checkedTexts_;
+    // The parses the read of the catalogue files started, one per dataset.
+    std::array<JsonParseTask, 16> parses_;
 };
