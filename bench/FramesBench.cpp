@@ -7,6 +7,7 @@
 // "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
 // action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
 // as 2 ms). Exits 0 when every action ran, 1 otherwise.
+#include "platform/PictureCache.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "quotation/QuotationDocument.h"
@@ -59,6 +60,7 @@ struct Measure {
 class FrameTimer {
 public:
     explicit FrameTimer(TestApp& app) : app_(app) {
+        PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
         app.driver->afterFrame = [this] {
             renderer_.draw(*app_.engine);
             const auto now = Clock::now();

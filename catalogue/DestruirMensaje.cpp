@@ -1,5 +1,6 @@
 #include "catalogue/DestruirMensaje.h"
 
+#include "catalogue/LoadJSONS.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 
@@ -14,4 +15,5 @@ void DestruirMensaje::cerrarmensaje() {
     if (SceneObject* update = engine().find("btn_actualizar"))
         if (auto* picture = update->get<Image>()) picture->color = Color::white();
     removeAllPopups();
+    if (LoadJSONS::_instance) LoadJSONS::_instance->popupsClosed();
 }

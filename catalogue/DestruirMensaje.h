@@ -2,7 +2,8 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-// Behind the close button of every popup: one close removes every popup shown.
+// Behind the close button of every popup: one close removes every popup shown (the start screen
+// then shows its catalogue offer again while the stored catalogue cannot be read).
 class DestruirMensaje : public Component {
 public:
     static inline Ref<DestruirMensaje> _instance;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Json.h"
+#include "platform/JsonParseTask.h"
 #include "platform/Routine.h"
 
 #include <array>
@@ -69,6 +70,9 @@ public:
     void contentDownloadFailed();
     void startLoadJSON();
     void mostrarpaises();
+    // The popups of the current screen were closed. While the start screen cannot read the stored
+    // catalogue, the offer to download it again is its only way on, so it is shown anew.
+    void popupsClosed();
 
     // Cart pass-throughs.
     void mostrarlistacompras();
@@ -120,6 +124,10 @@ public:
     void activarparams();
 
 private:
+    bool catalogueUnreadable_ = false; // set when the logged-in read found a damaged file
+    // Why a stopped download went on with the catalogue on the device: told on "Menu", or over
+    // the catalogue offer when the device's catalogue cannot be read either.
+    const char* readWarning_ = nullptr;
     void finishInterruptedWrites();
     void takeSellerData();
     void sendOpeningEvent();
@@ -128,14 +136,25 @@ private:
     void startContentDownload();
     // A chain of the start screen stopped on an error; nothing stored before is touched. A
     // seller already logged in goes on with the catalogue on the device and is told on "Menu"
-    // (the update there tries again); on a first login the loading screen goes away and the
-    // login button comes back with the warning.
+    // (the update there tries again), or over the catalogue offer when that cannot be read; on a first login
+    // the loading screen goes away and the login button comes back with the warning.
     void stopChain(const char* warning, bool catalogueRead);
     // The stored catalogue cannot be read: the loading screen goes away and the update prompt
     // offers to download it again; the login, the seller data and the cart stay.
     void offerCatalogueDownload();
-    // Reads a batch of catalogue files into their text fields; false when one cannot be read.
+    void showCatalogueOffer();
+    // Reads a batch of catalogue files into their text fields and starts parsing each on a
+    // worker (or takes the tree checked at download when the file holds that very text); false
+    // when one cannot be read.
     bool readBatch(size_t from, size_t to);
-    // Parses every text into its tree; false (with a log line) when one is not JSON.
+    // Takes every parsed text into its tree, waiting for the workers; false (with a log line)
+    // when one is not JSON.
     bool parseAll();
+    void dropParses();
+
+    // The answers of a full download as checked, kept until they are read back from the device.
+    std::array<JsonTree, 16> checkedTrees_;
+    std::array<std::string, 16> checkedTexts_;
+    // The parses the read of the catalogue files started, one per dataset.
+    std::array<JsonParseTask, 16> parses_;
 };

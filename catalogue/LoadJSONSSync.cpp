@@ -47,7 +47,7 @@ Routine LoadJSONS::startJSON() {
     const auto& datasets = catalogueDatasets();
     std::array<std::shared_ptr<HttpRequest>, kDatasetCount> requests;
     for (size_t i = 0; i < kDatasetCount; ++i)
-        requests[i] = HttpClient::instance().get(address(datasets[i], pais));
+        requests[i] = HttpClient::instance().getJson(address(datasets[i], pais));
     porcentaje = 0;
     mensaje = "Abriendo JSONS...";
     for (size_t i = 0; i < kDatasetCount; ++i) {
@@ -62,16 +62,18 @@ Routine LoadJSONS::startJSON() {
         }
     }
     // Every answer must be JSON before anything is saved, so a good catalogue on the device is
-    // never replaced by a broken one.
+    // never replaced by a broken one. The trees parsed with the answers are kept for the read.
     std::array<std::string, kDatasetCount> texts;
     for (size_t i = 0; i < kDatasetCount; ++i) {
-        const JsonParse parsed = JsonDocument::parse(requests[i]->text());
+        const JsonParse& parsed = requests[i]->json();
         if (!parsed.ok()) {
             logFailure(std::string(datasets[i].name) + " is not JSON: " + parsed.error);
+            checkedTrees_ = {};
             stopChain(kDownloadFailed, false);
             co_return;
         }
-        texts[i] = requests[i]->text();
+        checkedTrees_[i] = parsed;
+        texts[i] = requests[i]->takeText();
     }
     startRoutine(ProcessSavejson(std::move(texts)));
 }
@@ -92,9 +94,11 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
         co_await nextFrame();
     }
     if (!written || !files.commit()) {
+        checkedTrees_ = {};
         stopChain(kDownloadFailed, false); // the earlier catalogue stays whole
         co_return;
     }
+    checkedTexts_ = std::move(texts);
     startRoutine(loadJSON());
 }
 
@@ -108,9 +112,24 @@ bool LoadJSONS::readBatch(size_t from, size_t to) {
             complete = false;
             continue;
         }
-        this->*datasets[i].text = *text;
+        std::string& stored = this->*datasets[i].text;
+        stored = std::move(*text);
+        // A tree checked at download is used only for the very text it was parsed from.
+        if (checkedTrees_[i].ok() && checkedTexts_[i] == stored)
+            parses_[i] = JsonParseTask::ready(std::move(checkedTrees_[i]));
+        else
+            parses_[i] = JsonParseTask::start(stored);
+        checkedTrees_[i] = {};
+        checkedTexts_[i] = {};
     }
     return complete;
+}
+
+void LoadJSONS::dropParses() {
+    for (auto& parse : parses_)
+        parse = {};
+    checkedTrees_ = {};
+    checkedTexts_ = {};
 }
 
 bool LoadJSONS::parseAll() {
@@ -118,7 +137,7 @@ bool LoadJSONS::parseAll() {
     bool complete = true;
     for (size_t i : catalogueParseOrder()) {
         JsonTree& tree = this->*datasets[i].tree;
-        tree = JsonDocument::parse(this->*datasets[i].text);
+        tree = parses_[i].take();
         if (!tree.ok()) {
             Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
             complete = false;
@@ -137,6 +156,7 @@ Routine LoadJSONS::loadJSON() {
         co_await nextFrame();
     }
     if (!complete || !parseAll()) {
+        dropParses();
         if (SaveLoad::boolUserLogin)
             offerCatalogueDownload();
         else
@@ -160,12 +180,15 @@ Routine LoadJSONS::loadJSON2() {
         co_await nextFrame();
     }
     if (!complete || !parseAll()) {
+        dropParses();
         offerCatalogueDownload();
+        if (readWarning_) MensajeAdvertencia::show(readWarning_);
         co_return;
     }
     porcentaje += 0.2f;
     co_await nextFrame();
     allJSONS = true;
+    if (readWarning_) MensajeAdvertencia::showOn("Menu", readWarning_);
     if (Files::exists(SaveLoad::path("/archivosJSON.json"))) {
         LoadingBarScript::open("Menu");
     } else {
@@ -186,11 +209,12 @@ void LoadJSONS::contentDownloadFailed() {
 
 void LoadJSONS::stopChain(const char* warning, bool catalogueRead) {
     if (SaveLoad::boolUserLogin) {
-        MensajeAdvertencia::showOn("Menu", warning);
         if (catalogueRead) {
+            MensajeAdvertencia::showOn("Menu", warning);
             allJSONS = true;
             LoadingBarScript::open("Menu");
         } else {
+            readWarning_ = warning;
             startRoutine(loadJSON2());
         }
         return;
@@ -204,7 +228,16 @@ void LoadJSONS::stopChain(const char* warning, bool catalogueRead) {
 
 void LoadJSONS::offerCatalogueDownload() {
     Log::error("the catalogue stored on the device cannot be read");
+    catalogueUnreadable_ = true;
     if (LoadingBarScript::_instance) LoadingBarScript::_instance->hide();
+    showCatalogueOffer();
+}
+
+void LoadJSONS::popupsClosed() {
+    if (catalogueUnreadable_ && engine().activeScreen() == "LoadJSON") showCatalogueOffer();
+}
+
+void LoadJSONS::showCatalogueOffer() {
     if (MensajeActualizar::_instance)
         MensajeActualizar::_instance->activarmensaje(kCatalogueDamaged, false);
     else

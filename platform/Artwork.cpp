@@ -4,9 +4,15 @@
 #include "platform/Folders.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 
 #include <map>
 #include <memory>
+
+Sprite Artwork::later(std::string_view name) {
+    const auto path = Files::confined(Folders::package() + "/artwork", std::string(name) + ".png");
+    return path ? PictureCache::request(*path, std::string(name)) : Sprite();
+}
 
 Sprite Artwork::get(std::string_view name) {
     static std::map<std::string, Sprite, std::less<>> loaded;

@@ -10,4 +10,7 @@
 class Artwork {
 public:
     static Sprite get(std::string_view name);
+    // A picture not shown yet (a pressed look): sized at once, its pixels decoded off the frame
+    // through the picture cache.
+    static Sprite later(std::string_view name);
 };

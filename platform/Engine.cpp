@@ -3,6 +3,7 @@
 #include "platform/HttpClient.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -222,6 +223,7 @@ void Engine::step(double realDelta) {
         time_ += realDelta;
     }
     input_.beginFrame();
+    PictureCache::deliver();       // pictures decoded since the last frame show from this one
     HttpClient::instance().poll(); // web requests advance once per frame
     runStartSteps();
     runUpdates();

@@ -24,16 +24,22 @@ std::string describeErrno() {
     return std::strerror(errno);
 }
 
+// Reads a whole file into a container sized from the file's length, in one read when the file
+// does not change meanwhile; a file that grows while read is still read to its end.
 template <typename Container> std::optional<Container> readWhole(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Log::error("cannot read " + path + ": " + describeErrno());
         return std::nullopt;
     }
-    Container content;
-    char buffer[65536];
+    struct stat info {};
+    const size_t expected =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    Container content(expected + 1, 0);
+    size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -41,9 +47,10 @@ template <typename Container> std::optional<Container> readWhole(const std::stri
             ::close(fd);
             return std::nullopt;
         }
-        content.insert(content.end(), buffer, buffer + got);
+        filled += static_cast<size_t>(got);
     }
     ::close(fd);
+    content.resize(filled);
     return content;
 }
 

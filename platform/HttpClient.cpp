@@ -86,6 +86,8 @@ struct Transfer {
     std::string statusLine;
     long status = 0;
     bool tooLarge = false;
+    bool parseJson = false; // the body is parsed on the network thread once received
+    JsonParse json;
     CURLcode result = CURLE_OK;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::atomic<std::int64_t> received{0}, expected{0};
@@ -167,7 +169,7 @@ struct HttpClient::Impl {
     }
 
     std::shared_ptr<HttpRequest> start(const std::string& address, const std::string* formBody,
-                                       HttpBodyLimit limit) {
+                                       HttpBodyLimit limit, bool parseJson = false) {
         auto request = std::make_shared<HttpRequest>(address);
         auto transfer = std::make_shared<Transfer>();
         transfer->id = nextId++;
@@ -177,6 +179,7 @@ struct HttpClient::Impl {
         transfer->maxBytes = maxBodyBytes(limit);
         transfer->stall = stallSeconds();
         transfer->caFile = Settings::get("RODAVIA_CA_FILE");
+        transfer->parseJson = parseJson;
         pending.emplace(transfer->id, std::pair{request, transfer});
         {
             const std::lock_guard guard(lock);
@@ -266,7 +269,16 @@ struct HttpClient::Impl {
         transfer->result = result;
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
+        parseAnswer(*transfer);
         handOver(std::move(transfer));
+    }
+
+    // A whole, successful answer of a JSON request is parsed here, so the interface thread
+    // receives the tree with the text.
+    static void parseAnswer(Transfer& transfer) {
+        if (!transfer.parseJson || transfer.tooLarge || transfer.result != CURLE_OK || transfer.status >= 400)
+            return;
+        transfer.json = JsonDocument::parse(std::string_view(transfer.body));
     }
 
     void handOver(std::shared_ptr<Transfer> transfer) {
@@ -318,6 +330,7 @@ struct HttpClient::Impl {
             request->fail(HttpErrorKind::Protocol, line);
         } else {
             request->body_ = std::move(transfer.body);
+            request->json_ = std::move(transfer.json);
             request->succeed();
         }
         if (request->failed()) Log::info("http: " + request->address() + " failed: " + request->error());
@@ -335,6 +348,10 @@ HttpClient::~HttpClient() = default;
 
 std::shared_ptr<HttpRequest> HttpClient::get(const std::string& address, HttpBodyLimit limit) {
     return impl_->start(address, nullptr, limit);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::getJson(const std::string& address) {
+    return impl_->start(address, nullptr, HttpBodyLimit::Dataset, true);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::postForm(const std::string& address, const FormFields& fields) {

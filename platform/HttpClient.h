@@ -28,6 +28,9 @@ public:
     // GET of an https address; a body larger than the limit fails it as a protocol error.
     std::shared_ptr<HttpRequest> get(const std::string& address,
                                      HttpBodyLimit limit = HttpBodyLimit::Dataset);
+    // GET of a catalogue answer that is also parsed as JSON off the interface thread; the tree
+    // comes with the finished request (HttpRequest::json).
+    std::shared_ptr<HttpRequest> getJson(const std::string& address);
     // POST of the fields, in this order, as application/x-www-form-urlencoded.
     std::shared_ptr<HttpRequest> postForm(const std::string& address, const FormFields& fields);
     // Reads a file of the package folder by its path (the package folder joined with a relative

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/AsyncOperation.h"
+#include "platform/Json.h"
 
 #include <cstdint>
 #include <span>
@@ -28,6 +29,11 @@ public:
     const std::string& address() const { return address_; }
     // The body as received (also after a protocol error: the server's error page).
     const std::string& text() const { return body_; }
+    // Hands the body over, leaving the request's empty.
+    std::string takeText() { return std::move(body_); }
+    // For a request made with HttpClient::getJson that succeeded: its body parsed as JSON (on
+    // the network thread, as the transfer finished). Holds no document otherwise.
+    const JsonParse& json() const { return json_; }
     std::span<const std::uint8_t> bytes() const;
     // The HTTP status of the last answer; 0 when there was none (network failure, package file).
     long status() const { return status_; }
@@ -50,6 +56,7 @@ private:
     std::string statusLine_;
     long status_ = 0;
     std::string error_;
+    JsonParse json_;
     HttpErrorKind errorKind_ = HttpErrorKind::None;
     bool done_ = false;
     std::int64_t received_ = 0;

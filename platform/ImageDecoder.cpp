@@ -130,7 +130,7 @@ bool decodeJpeg(std::span<const std::uint8_t> bytes, Texture& out, int wantWidth
     }
     out.width = static_cast<int>(info.output_width);
     out.height = static_cast<int>(info.output_height);
-    out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
+    out.rgba.resize(size_t(out.width) * size_t(out.height) * 4); // every row is written below
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.rgba.data() + size_t(info.output_scanline) * size_t(out.width) * 4;
         jpeg_read_scanlines(&info, &row, 1);

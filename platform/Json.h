@@ -20,12 +20,13 @@ enum class JsonType : std::uint8_t { absent, null, boolean, number, string, obje
 class JsonDocument;
 
 namespace json_detail {
+// One value; its member name and text form are places in the document's text buffer.
 struct Node {
-    std::string_view key;           // the member name when the node is an object member
-    std::string_view text;          // the text form
-    std::uint32_t first = 0;        // index of the first child in the arena
-    std::uint32_t count = 0;        // number of children
-    std::uint32_t sorted = noIndex; // start of this object's sorted member index, if it has one
+    std::uint32_t keyAt = 0, keySize = 0;   // the member name when the node is an object member
+    std::uint32_t textAt = 0, textSize = 0; // the text form
+    std::uint32_t first = 0;                // index of the first child in the arena
+    std::uint32_t count = 0;                // number of children
+    std::uint32_t sorted = noIndex;         // start of this object's sorted member index, if any
     JsonType type = JsonType::absent;
     static constexpr std::uint32_t noIndex = UINT32_MAX;
 };
@@ -47,9 +48,9 @@ public:
     bool isObject() const { return type() == JsonType::object; }
     bool isArray() const { return type() == JsonType::array; }
 
-    std::string_view text() const { return node_ ? node_->text : std::string_view(); }
+    std::string_view text() const;
     // The member name of this value when it was reached as an object member, else "".
-    std::string_view key() const { return node_ ? node_->key : std::string_view(); }
+    std::string_view key() const;
     // The value of a JSON number; nothing for other values or literals out of double range.
     std::optional<double> number() const;
 
@@ -100,15 +101,23 @@ struct JsonParse;
 class JsonDocument {
 public:
     // Parses a whole document; on failure the result holds no document and an error message
-    // with the byte offset.
+    // with the byte offset. The document decodes a copy of the text in place; the overload
+    // taking a string by value decodes that string itself and spares the copy.
     static JsonParse parse(std::string_view text);
+    static JsonParse parse(std::string&& text);
+    static JsonParse parse(const char* text);
 
     JsonValue root() const { return {this, &nodes_[root_]}; }
 
 private:
     friend class JsonValue;
     friend class JsonBuilder;
-    std::string storage_; // decoded strings and number literals; never reallocated after parse starts
+    // The text, decoded in place; never reallocated after the parse starts, so the nodes'
+    // places in it stay valid.
+    std::string storage_;
+    std::string_view at(std::uint32_t offset, std::uint32_t size) const {
+        return {storage_.data() + offset, size};
+    }
     std::vector<json_detail::Node> nodes_;
     std::vector<std::uint32_t> memberOrder_; // member positions of large objects, sorted by name
     std::uint32_t root_ = 0;
@@ -121,8 +130,23 @@ struct JsonParse {
     JsonValue root() const { return document ? document->root() : JsonValue(); }
 };
 
+inline JsonParse JsonDocument::parse(const char* text) {
+    return parse(std::string_view(text));
+}
+
 inline const json_detail::Node* JsonValue::nodeAt(std::uint32_t index) const {
     return &doc_->nodes_[index];
+}
+
+inline std::string_view JsonValue::text() const {
+    if (!node_) return {};
+    // A boolean's place says which literal it is.
+    if (node_->type == JsonType::boolean) return node_->textAt ? "true" : "false";
+    return doc_->at(node_->textAt, node_->textSize);
+}
+
+inline std::string_view JsonValue::key() const {
+    return node_ ? doc_->at(node_->keyAt, node_->keySize) : std::string_view();
 }
 
 inline JsonValue::Iterator JsonValue::begin() const {
@@ -137,9 +161,9 @@ inline JsonValue::Iterator JsonValue::end() const {
 
 inline std::optional<double> JsonValue::number() const {
     if (!isNumber()) return std::nullopt;
+    const std::string_view literal = text();
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(node_->text.data(), node_->text.data() + node_->text.size(), value);
-    if (error != std::errc() || end != node_->text.data() + node_->text.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (error != std::errc() || end != literal.data() + literal.size()) return std::nullopt;
     return value;
 }

@@ -9,6 +9,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/InputField.h"
 #include "platform/Label.h"
+#include "platform/PictureCache.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/TextFit.h"
@@ -182,7 +183,16 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
         quad.height = h;
     }
     foreshorten(quad, o);
+    if (onCanvas(quad)) PictureCache::drawn(sprite); // a picture given back is decoded again
     canvas_.drawSprite(quad, sprite, color);
+}
+
+// Whether any of the quad may fall inside the clip (a turned quad always may).
+bool Renderer::onCanvas(const PixelQuad& quad) const {
+    if (std::fmod(quad.degrees, 360.0f) != 0) return true;
+    const PixelRect& clip = canvas_.clip();
+    return quad.x < static_cast<float>(clip.x1) && quad.x + quad.width > static_cast<float>(clip.x0) &&
+           quad.y < static_cast<float>(clip.y1) && quad.y + quad.height > static_cast<float>(clip.y0);
 }
 
 // Pictures of an object turned about x or y, or inside one, narrow towards that object's pivot.

@@ -75,6 +75,7 @@ private:
     void drawObject(const SceneObject& object, double time);
     void drawImage(const SceneObject& object, const Image& image);
     void foreshorten(PixelQuad& quad, const SceneObject& object) const;
+    bool onCanvas(const PixelQuad& quad) const;
     void drawLabel(const SceneObject& object, const Label& label);
     void drawSlider(const SceneObject& object, const Slider& slider);
     void drawToggle(const SceneObject& object, const Toggle& toggle);

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 #include "platform/PointerRouter.h"
 #include "platform/Renderer.h"
 #include "platform/Settings.h"
@@ -92,6 +93,7 @@ std::unique_ptr<Window> Window::open(std::string& whyNot, int width, int height)
         whyNot = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
+    PictureCache::setSettled(false); // a frame takes the pictures finished, never waits for one
     auto state = std::make_unique<State>();
     state->window = SDL_CreateWindow("rodavia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE);

@@ -98,15 +98,15 @@ void FiltrosFichaTecnica::start() {
     startRoutine(filtrado());
 }
 
-// Decodes every product picture once, each named after its picture stem.
+// Loads every product picture once, each named after its picture stem; the pixels are decoded
+// off the frame and show on the cards from the frame they arrive in.
 void FiltrosFichaTecnica::activarfiltros() {
     imgllantas.clear();
     if (store() == nullptr) return;
     for (JsonValue product : store()->itemDataProducts.root()) {
         const std::string stem = pictureStem(product["picture"].text());
         if (stem.empty()) continue;
-        if (auto picture = ContentPictures::load(stem + ".jpg", stem))
-            imgllantas.push_back(std::make_shared<const Texture>(std::move(*picture)));
+        if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
 }
 

@@ -95,18 +95,7 @@ void FiltrosCotizador::activarfiltros() {
     for (JsonValue product : store()->itemDataProducts.root()) {
         std::string stem(product["picture"].text());
         if (const size_t png = stem.find(".png"); png != std::string::npos) stem.erase(png, 4);
-        std::optional<std::string> file;
-        for (const std::string& folder : {Folders::package(), Folders::storage()})
-            if (auto candidate = Files::confined(folder, stem + ".jpg");
-                candidate && Files::isFile(*candidate)) {
-                file = candidate;
-                break;
-            }
-        if (!file) continue;
-        const auto bytes = Files::readBytes(*file);
-        if (!bytes) continue;
-        if (auto picture = ImageDecoder::decode(*bytes, stem))
-            imgllantas.push_back(std::make_shared<const Texture>(std::move(*picture)));
+        if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/PictureCache.h"
 #include "platform/SceneObject.h"
 #include "quotation/BoolAdicional.h"
 #include "quotation/Calcular_total.h"
@@ -47,7 +48,7 @@ void FiltrosCotizador::agregaradicionalalcotizador(int adicional) {
         row.position = {0, static_cast<float>(adiposy), 0};
         row.name = name;
         const Sprite picture =
-            n < imgAdicionales.size() ? RowDressing::lowerLeftArea(imgAdicionales[n], 100, 70) : Sprite();
+            n < imgAdicionales.size() ? PictureCache::lowerLeftArea(imgAdicionales[n], 100, 70) : Sprite();
         RowDressing::showPicture(row, "img_adicional", picture);
         RowDressing::show(row, "txt_nombre", mylist[n]);
         layoutAfterServiceChange(62);

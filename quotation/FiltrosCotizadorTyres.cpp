@@ -7,6 +7,7 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "platform/PictureCache.h"
 #include "platform/SceneObject.h"
 #include "quotation/Calcular_precio.h"
 #include "quotation/Carrito.h"
@@ -73,7 +74,7 @@ void FiltrosCotizador::buildTyreRow(const std::string& key, JsonValue product,
     if (const size_t png = stem.find(".png"); png != std::string::npos) stem.erase(png, 4);
     const auto picture = std::find_if(imgllantas.begin(), imgllantas.end(),
                                       [&](const Sprite& p) { return p && p->name == stem; });
-    ProfilePic = picture != imgllantas.end() ? RowDressing::lowerLeftArea(*picture, 380, 466) : Sprite();
+    ProfilePic = picture != imgllantas.end() ? PictureCache::lowerLeftArea(*picture, 380, 466) : Sprite();
     cantidad = 1;
 
     SceneObject& row = engine().clone(item, *rows);

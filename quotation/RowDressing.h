@@ -8,9 +8,6 @@ class SceneObject;
 
 // Dressing of a cloned quotation row: its texts and its picture.
 namespace RowDressing {
-// The area of width x height from the lower-left corner of a picture (the whole picture where it
-// is smaller), keeping its name.
-Sprite lowerLeftArea(const Sprite& picture, int width, int height);
 // Writes a text into the row's child of that name, whether it is a label or an input field.
 void show(SceneObject& row, std::string_view child, const std::string& text);
 // Puts a picture into the "img" object of the row's child of that name.

@@ -47,7 +47,7 @@ std::array<Sprite, 6> swatchTextures() {
     std::array<Sprite, 6> textures;
     for (size_t k = 0; k < textures.size(); ++k) {
         const Color c = kSwatches[k];
-        std::vector<std::uint8_t> rgba;
+        Pixels rgba;
         for (int pixel = 0; pixel < 4; ++pixel)
             rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
         textures[k] =

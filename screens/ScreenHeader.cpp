@@ -36,12 +36,14 @@ Sprite scaledArtwork(const char* name, int width, int height) {
 }
 
 // The side-menu icons (open, closed), then the normal and pressed pictures of the six section
-// buttons in the order tyre selector, guides, toolbox, technical sheet, quotation, AR.
+// buttons in the order tyre selector, guides, toolbox, technical sheet, quotation, AR. The normal
+// look is the one the menu shows; the pressed look is decoded off the frame, for a later press.
 std::vector<Sprite> menuPictures() {
     std::vector<Sprite> pictures{scaledArtwork("icon_close", 42, 42), scaledArtwork("icon_menu", 42, 42)};
-    for (const char* section : {"tireselector", "guides", "toolbox", "technicalsheet", "quotation", "ar"})
-        for (const char* look : {"blue", "red"})
-            pictures.push_back(Artwork::get(std::string("menu_") + section + "_" + look));
+    for (const char* section : {"tireselector", "guides", "toolbox", "technicalsheet", "quotation", "ar"}) {
+        pictures.push_back(Artwork::get(std::string("menu_") + section + "_blue"));
+        pictures.push_back(Artwork::later(std::string("menu_") + section + "_red"));
+    }
     return pictures;
 }
 

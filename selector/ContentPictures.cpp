@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/ImageDecoder.h"
+#include "platform/PictureCache.h"
 
 namespace ContentPictures {
 namespace {
@@ -26,6 +27,11 @@ std::optional<Texture> load(std::string_view name, const std::string& textureNam
     const auto path = find(name);
     if (!path) return std::nullopt;
     return decodeFile(*path, textureName);
+}
+
+Sprite product(const std::string& stem) {
+    const auto path = find(stem + ".jpg");
+    return path ? PictureCache::request(*path, stem) : Sprite();
 }
 
 std::optional<Texture> packaged(std::string_view resource) {

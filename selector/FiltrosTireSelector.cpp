@@ -48,7 +48,8 @@ void FiltrosTireSelector::start() {
     paint(btn_medidaoriginal, Color::black());
 }
 
-// Preloads the product pictures, each named after its picture stem.
+// Preloads the product pictures, each named after its picture stem; their pixels are decoded
+// off the frame and show on the cards from the frame they arrive in.
 void FiltrosTireSelector::activarfiltros() {
     imgllantas.clear();
     const LoadJSONS* store = LoadJSONS::_instance.get();
@@ -58,8 +59,7 @@ void FiltrosTireSelector::activarfiltros() {
         for (auto at = stem.find(".png"); at != std::string::npos; at = stem.find(".png"))
             stem.erase(at, 4);
         if (stem.empty()) continue;
-        if (auto picture = ContentPictures::load(stem + ".jpg", stem))
-            imgllantas.push_back(std::make_shared<const Texture>(std::move(*picture)));
+        if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Numbers.h"
+#include "platform/PictureCache.h"
 #include "selector/FiltrosTireSelector.h"
 
 #include "catalogue/Brands.h"
@@ -26,21 +27,6 @@ std::optional<BrandLook> brandLook(const JsonValue& brandId) {
     const Brand* brand = brandId.isNumber() ? brandById(brandId.text()) : nullptr;
     if (brand == nullptr) return std::nullopt;
     return BrandLook{brand->colour, brand->text};
-}
-
-// The card picture: the rectangle 0, 0, 380, 466 from the lower-left corner of the picture.
-Sprite cardSprite(const Sprite& picture) {
-    if (!picture) return {};
-    const int width = std::min(380, picture->width);
-    const int height = std::min(466, picture->height);
-    if (width == picture->width && height == picture->height) return picture;
-    Texture crop{picture->name, width, height, {}};
-    crop.rgba.resize(static_cast<size_t>(width) * height * 4);
-    const int top = picture->height - height;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&picture->rgba[(static_cast<size_t>(top + y) * picture->width) * 4],
-                    static_cast<size_t>(width) * 4, &crop.rgba[static_cast<size_t>(y) * width * 4]);
-    return std::make_shared<const Texture>(std::move(crop));
 }
 
 std::string pictureStem(std::string_view picture) {
@@ -226,7 +212,8 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
     Sprite picture;
     for (const auto& candidate : imgllantas)
         if (candidate->name == stem) picture = candidate;
-    ProfilePic = cardSprite(picture); // no picture: the image stays empty
+    // The rectangle 0, 0, 380, 466 from the lower-left corner; no picture: the image stays empty.
+    ProfilePic = PictureCache::lowerLeftArea(picture, 380, 466);
     if (SceneObject* image = card.findDescendant("img_llanta"))
         if (Image* shown = image->get<Image>()) shown->sprite = ProfilePic;
     crearbtnllanta(0, name, descripcionJSON, id, phrase, stem, mesureJSON, brand);

@@ -8,6 +8,7 @@
 #include "platform/AssetCache.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 #include "quotation/FiltrosCotizador.h"
 
 #include <algorithm>
@@ -18,17 +19,7 @@ namespace {
 // width and height, as far as the picture reaches.
 Sprite cutPicture(const Sprite& picture, int width, int height) {
     if (!picture || picture->width <= 0 || picture->height <= 0) return {};
-    Texture cut;
-    cut.name = picture->name;
-    cut.width = std::min(width, picture->width);
-    cut.height = std::min(height, picture->height);
-    cut.rgba.reserve(static_cast<size_t>(cut.width) * static_cast<size_t>(cut.height) * 4);
-    // Rows are stored top first; the rectangle starts at the bottom row.
-    for (int row = picture->height - cut.height; row < picture->height; ++row) {
-        const auto begin = picture->rgba.begin() + static_cast<long>(row) * picture->width * 4;
-        cut.rgba.insert(cut.rgba.end(), begin, begin + static_cast<long>(cut.width) * 4);
-    }
-    return std::make_shared<const Texture>(std::move(cut));
+    return PictureCache::lowerLeftArea(picture, width, height);
 }
 
 void setShown(const Ref<SceneObject>& object, bool shown) {

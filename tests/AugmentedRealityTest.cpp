@@ -67,7 +67,7 @@ protected:
 
     // Writes a small icon picture into the storage folder.
     void storeIcon(const std::string& name) {
-        Texture icon{"i", 2, 2, std::vector<std::uint8_t>(16, 120)};
+        Texture icon{"i", 2, 2, Pixels(16, 120)};
         ASSERT_TRUE(Files::writeBytes(app.file("/" + name), ImageDecoder::encodePng(icon)));
     }
 

@@ -176,7 +176,7 @@ TEST(PackagedPicture, CopiedAndShownOnlyOnAndroid) {
         const std::string package = app.folder + "/package";
         fs::create_directories(package);
         if (c.picture) {
-            Texture texture{"p", 4, 4, std::vector<std::uint8_t>(64, 200)};
+            Texture texture{"p", 4, 4, Pixels(64, 200)};
             const auto jpeg = ImageDecoder::encodeJpeg(texture);
             ASSERT_TRUE(Files::writeBytes(package + "/4x4_contact.jpg", jpeg));
         }

@@ -210,6 +210,7 @@ TEST_F(DetailVariants, ArSizeRowsAddTheRowsPricedRecord) {
     ASSERT_EQ(rowTexts(panel), (Texts{"205/55R16 - (91V)", "205/55R16 - (94W)"}));
     EXPECT_EQ(panel.tagged("btn_generarfichatecnica")->position.x, -5);
 
+    // The variants' rows are on no screen either: their buttons are pressed directly.
     auto add = [&](size_t row) {
         rows(panel, "resultados").at(row)->findChild("btn_agregarcotizador")->get<Button>()->click();
         app.frames(1);
@@ -273,9 +274,8 @@ TEST_F(DetailVariants, ArchiveTurntableOrItsError) {
     ASSERT_TRUE(Files::writeText(storage + "/llanta.assetpak", R"({"objects":[{"name":"llanta"}]})"));
     ASSERT_TRUE(Files::createFolder(storage + "/foto_37"));
     for (int i = 1; i <= 2; ++i)
-        ASSERT_TRUE(Files::writeBytes(
-            storage + "/foto_37/" + std::to_string(i) + ".jpg",
-            ImageDecoder::encodeJpeg(Texture{"f", 4, 4, std::vector<std::uint8_t>(64, 255)})));
+        ASSERT_TRUE(Files::writeBytes(storage + "/foto_37/" + std::to_string(i) + ".jpg",
+                                      ImageDecoder::encodeJpeg(Texture{"f", 4, 4, Pixels(64, 255)})));
     Detalle_ar& panel = openAr("37");
     panel.crearllanta();
     app.frames(3);

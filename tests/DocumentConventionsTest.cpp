@@ -25,7 +25,7 @@ Routine markDone(Routine routine, std::shared_ptr<bool> done) {
 }
 
 void writeJpeg(const std::string& path, int width, int height) {
-    Texture t{"", width, height, std::vector<std::uint8_t>(static_cast<size_t>(width * height * 4), 128)};
+    Texture t{"", width, height, Pixels(static_cast<size_t>(width * height * 4), 128)};
     ASSERT_TRUE(Files::writeBytes(path, ImageDecoder::encodeJpeg(t)));
 }
 

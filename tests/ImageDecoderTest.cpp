@@ -60,7 +60,7 @@ Bytes progressiveJpegClaiming(unsigned width, unsigned height) {
     return bytes;
 }
 
-int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+int largestDifference(const Pixels& a, const Pixels& b) {
     int most = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         most = std::max(most, std::abs(int(a[i]) - int(b[i])));
@@ -112,7 +112,7 @@ TEST(ImageDecoder, ScalesToTheAskedSize) {
     ASSERT_TRUE(small);
     EXPECT_LE(largestDifference(small->rgba, solid(8, 6, 10, 120, 240).rgba), 4);
     Texture ramp{"ramp", 2, 1, {0, 0, 0, 255, 100, 100, 100, 255}};
-    EXPECT_EQ(ImageDecoder::scaled(ramp, 1, 1).rgba, (std::vector<std::uint8_t>{50, 50, 50, 255}));
+    EXPECT_EQ(ImageDecoder::scaled(ramp, 1, 1).rgba, (Pixels{50, 50, 50, 255}));
     EXPECT_EQ(ImageDecoder::scaled(ramp, 4, 1).rgba[4], 25);
 }
 

@@ -221,7 +221,7 @@ TEST_F(PdfWriterTest, MeasuresWithHelveticasOwnMetrics) {
 TEST_F(PdfWriterTest, PicturesArePlacedAtTheirPixelSizeAndUnreadableOnesSkipped) {
     auto shared = std::make_shared<PdfRecording>();
     PdfRecorder pdf("Rodavia", "App", shared);
-    Texture png{"", 4, 4, std::vector<std::uint8_t>(64, 255)};
+    Texture png{"", 4, 4, Pixels(64, 255)};
     ASSERT_TRUE(Files::writeBytes(dir + "/storage/dibujo.jpg", ImageDecoder::encodePng(png)));
     Log::Capture log;
     run(pdf.addPicture(dir + "/package/jpgs/logo.jpg", 30, 1664));

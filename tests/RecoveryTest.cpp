@@ -180,27 +180,48 @@ TEST_F(Recovery, MissingFramesAndFilesThatAreNotWhatTheirNameSaysAreFetchedByThe
               1);
 }
 
-TEST_F(Recovery, ADamagedCatalogueOffersTheDownloadWhichRunsOnlineAndWarnsOffline) {
+TEST_F(Recovery, ADamagedCatalogueOffersTheDownloadWhichStaysOfflineAndRunsOnline) {
     fixture->oldDevice(app);
     ASSERT_TRUE(Files::writeText(app.file("/appvehiclemodels.json"), "{\"cut"));
-    serve();
+    serve({"--fail", "/web/product/appdatabook=500"});
     app.start();
     ASSERT_TRUE(app.driver->untilPopup(LoadJSONS::kCatalogueDamaged, 20));
     EXPECT_EQ(app.engine->find("bg_loading_screen"), nullptr);
+    const std::vector<std::string> offer{LoadJSONS::kCatalogueDamaged};
 
+    // Accepted while the server fails: the download stops, the seller is told over the offer, and
+    // the offer stays once the warning is closed.
+    ASSERT_TRUE(app.driver->tap("btn_aceptar"));
+    ASSERT_TRUE(app.driver->untilPopup(LoadJSONS::kDownloadFailed, 20));
+    EXPECT_EQ(app.engine->find("bg_loading_screen"), nullptr);
+    EXPECT_EQ(app.driver->popups(),
+              (std::vector<std::string>{LoadJSONS::kCatalogueDamaged, LoadJSONS::kDownloadFailed}));
+    ASSERT_TRUE(app.driver->tap("btn_cerrar")) << app.driver->lastError();
+    EXPECT_EQ(app.driver->popups(), offer);
+    serve();
+
+    // Offline the warning covers the offer; closing it, or the offer itself, leaves the offer.
     setenv("RODAVIA_OFFLINE", "1", 1);
     ASSERT_TRUE(app.driver->tap("btn_aceptar"));
     EXPECT_EQ(app.driver->popups(),
               (std::vector<std::string>{LoadJSONS::kCatalogueDamaged, "No hay conexión de internet."}));
+    EXPECT_FALSE(app.driver->tap("btn_aceptar")) << "covered by the warning";
+    ASSERT_TRUE(app.driver->tap("btn_cerrar")) << app.driver->lastError();
+    EXPECT_EQ(app.driver->popups(), offer);
+    ASSERT_TRUE(app.driver->tap("btn_cerrar")) << app.driver->lastError();
+    EXPECT_EQ(app.driver->popups(), offer);
     unsetenv("RODAVIA_OFFLINE");
 
-    // The warning covers the offer; its accept handler runs again, online.
-    ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
+    // Accepted again online: the catalogue is downloaded and the login, seller and cart stay.
+    ASSERT_TRUE(app.driver->tap("btn_aceptar")) << app.driver->lastError();
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     EXPECT_EQ(Files::readText(app.file("/appvehiclemodels.json")),
               SyncRoot::datasetText("appvehiclemodels", "new"));
+    EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value) << "the login stays";
     EXPECT_EQ(SaveLoad::listaCompras, std::vector<std::string>{"205;55;16;91V"}) << "the cart stays";
     EXPECT_EQ(LoadJSONS::_instance->nombre_vendedor, "Ana") << "the seller stays";
+    app.frames(2);
+    EXPECT_TRUE(app.driver->popups().empty());
 }
 
 TEST_F(Recovery, DamagedSellerDataAsksForTheLoginAgainAndKeepsTheCart) {

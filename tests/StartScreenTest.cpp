@@ -345,8 +345,13 @@ TEST(Popups, AcceptingTheUpdateOfflineWarnsAndOnlineReopensTheStartScreen) {
         EXPECT_EQ(app.driver->popups(), (std::vector<std::string>{c.text, "No hay conexión de internet."}));
         EXPECT_FALSE(Globals::update);
         unsetenv("RODAVIA_OFFLINE");
-        // The warning covers the prompt; its accept handler run again, online.
-        ASSERT_TRUE(app.driver->tapDirectly("btn_aceptar"));
+        // The warning covers the prompt and one close removes both; asked again, accepted online.
+        EXPECT_FALSE(app.driver->tap("btn_aceptar"));
+        ASSERT_TRUE(app.driver->tap("btn_cerrar"));
+        EXPECT_TRUE(app.driver->popups().empty());
+        prompt.activarmensaje(c.text, c.reescribir);
+        app.frames(1);
+        ASSERT_TRUE(app.driver->tap("btn_aceptar")) << app.driver->lastError();
         EXPECT_TRUE(Globals::update) << c.text;
         EXPECT_TRUE(app.driver->popups().empty());
         EXPECT_EQ(app.engine->find("prompt"), nullptr); // the start screen opened anew

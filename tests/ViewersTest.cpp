@@ -21,7 +21,7 @@
 namespace {
 // A turntable frame whose first pixel tells which frame it is.
 std::vector<std::uint8_t> frameFile(int frame) {
-    Texture texture{"f", 4, 4, std::vector<std::uint8_t>(64, 255)};
+    Texture texture{"f", 4, 4, Pixels(64, 255)};
     texture.rgba[0] = static_cast<std::uint8_t>(frame * 8);
     return ImageDecoder::encodeJpeg(texture, 100);
 }

@@ -7,6 +7,7 @@
 #include "catalogue/SaveLoad.h"
 #include "platform/AssetCache.h"
 #include "platform/Files.h"
+#include "platform/PictureCache.h"
 #include "platform/Serializer.h"
 #include "screens/Screens.h"
 
@@ -43,6 +44,8 @@ TestApp::TestApp() {
     SaveLoad::datosDamaged = false;
     SaveLoad::cartDamaged = false;
     AssetCache::reset();
+    PictureCache::reset();
+    PictureCache::setSettled(true);
     engine = std::make_unique<Engine>(Engine::Clock::Virtual);
     driver = std::make_unique<ScriptDriver>(*engine);
     driver->scrollsIntoView = true;
@@ -76,4 +79,17 @@ bool TestApp::sampleSellerDevice(const std::string& sellerData) {
     return written &&
            Files::writeText(file("/archivosJSON.json"),
                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})");
+}
+
+std::string TestApp::pathTo(const SceneObject& holder, const SceneObject& target) {
+    std::string path;
+    for (const SceneObject* at = &target; at != &holder && at->parent() != nullptr; at = at->parent()) {
+        int n = 1;
+        for (const auto& sibling : at->parent()->children()) {
+            if (sibling.get() == at) break;
+            if (sibling->alive() && sibling->activeSelf()) ++n;
+        }
+        path = ">>#" + std::to_string(n) + path;
+    }
+    return holder.name + path;
 }

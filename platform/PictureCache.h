@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/Texture.h"
+
+#include <cstddef>
+#include <string>
+
+// Pictures decoded off the frame. A picture file asked for gets at once a shared texture, named
+// and sized by the file's header, whose pixels a worker thread decodes; they are handed to the
+// texture at the start of a frame, on the interface thread, so whatever shows the texture shows
+// the picture from that frame on. Pictures are kept in one cache for every screen, by path,
+// modification time and size; beyond the memory cap the least recently drawn pictures give their
+// pixels back and are decoded again when next drawn.
+namespace PictureCache {
+// The picture of the file at `path`, named `name`; nothing when there is no such file or its
+// header is not a readable picture.
+Sprite request(const std::string& path, const std::string& name);
+// The area of width x height (at most the picture's size) from the lower-left corner of the
+// picture. A picture still being decoded gives an area that fills when the picture arrives.
+Sprite lowerLeftArea(const Sprite& picture, int width, int height);
+// Whether the picture's pixels are there.
+bool ready(const Texture& picture);
+
+// Hands the finished pictures to their textures; the engine calls it at the start of each frame.
+void deliver();
+// Tells that a picture is drawn in this frame: it is kept before pictures drawn longer ago, and
+// one whose pixels were given back is decoded again.
+void drawn(const Texture& picture);
+
+// Settled hand-over (the default, used by scripted and test runs): each hand-over first waits
+// until every picture asked for is decoded, so what a frame shows does not depend on timing.
+// The window turns it off: a hand-over takes only what is finished.
+void setSettled(bool settled);
+// The memory cap for decoded pixels, in bytes.
+void setMemoryCap(std::size_t bytes);
+std::size_t memoryInUse();
+// Forgets every picture (tests start from an empty cache this way).
+void reset();
+} // namespace PictureCache

@@ -1,0 +1,164 @@
+#include "platform/PictureCache.h"
+#include "platform/ImageDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+// A picture whose every pixel tells its place, so that a cut or a mix-up shows.
+Texture gradient(int width, int height, std::uint8_t blue) {
+    Texture t{"", width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            t.rgba.insert(t.rgba.end(), {std::uint8_t(x * 7), std::uint8_t(y * 5), blue, 255});
+    return t;
+}
+
+class PictureCacheTest : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("rodavia-pictures-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::create_directories(folder);
+        PictureCache::reset();
+        PictureCache::setSettled(true);
+    }
+    void TearDown() override {
+        PictureCache::reset();
+        PictureCache::setMemoryCap(64u * 1024 * 1024);
+        PictureCache::setSettled(true);
+        fs::remove_all(folder);
+    }
+    std::string write(const std::string& name, const Texture& texture) {
+        const auto bytes = ImageDecoder::encodePng(texture);
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+};
+
+TEST_F(PictureCacheTest, APictureIsSizedAtOnceAndShowsItsPixelsFromTheFrameTheyArrive) {
+    const Texture source = gradient(12, 10, 9);
+    const std::string path = write("llanta.png", source);
+    const Sprite picture = PictureCache::request(path, "llanta");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->name, "llanta");
+    EXPECT_EQ(picture->width, 12);
+    EXPECT_EQ(picture->height, 10);
+    EXPECT_FALSE(PictureCache::ready(*picture));
+    // An area asked for before the pixels are there fills in the same hand-over.
+    const Sprite area = PictureCache::lowerLeftArea(picture, 5, 4);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->width, 5);
+    EXPECT_EQ(area->height, 4);
+    EXPECT_FALSE(PictureCache::ready(*area));
+
+    PictureCache::deliver();
+    ASSERT_TRUE(PictureCache::ready(*picture));
+    EXPECT_EQ(picture->rgba, source.rgba);
+    ASSERT_TRUE(PictureCache::ready(*area));
+    // Rows are top first: the area's first row is the picture's sixth (of ten).
+    EXPECT_EQ(area->rgba[0 * 4 + 1], 6 * 5);
+    EXPECT_EQ(area->rgba[(3 * 5 + 4) * 4 + 0], 4 * 7);
+    EXPECT_EQ(area->rgba[(3 * 5 + 4) * 4 + 1], 9 * 5);
+    // A ready picture's area is cut at once; one that covers it is the picture itself.
+    const Sprite cut = PictureCache::lowerLeftArea(picture, 2, 2);
+    EXPECT_TRUE(PictureCache::ready(*cut));
+    EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
+}
+
+TEST_F(PictureCacheTest, TheCacheKeysByPathModificationTimeAndSize) {
+    const std::string path = write("a.png", gradient(4, 4, 1));
+    const Sprite first = PictureCache::request(path, "a");
+    EXPECT_EQ(PictureCache::request(path, "a"), first); // every screen shares one picture
+    PictureCache::deliver();
+
+    // The file replaced by another picture is a new entry with its own pixels.
+    write("a.png", gradient(6, 3, 2));
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    const Sprite replaced = PictureCache::request(path, "a");
+    ASSERT_TRUE(replaced);
+    EXPECT_NE(replaced, first);
+    EXPECT_EQ(replaced->width, 6);
+    PictureCache::deliver();
+    EXPECT_EQ(replaced->rgba, gradient(6, 3, 2).rgba);
+    EXPECT_EQ(first->width, 4); // what already shows the old picture keeps it
+}
+
+TEST_F(PictureCacheTest, MissingOrUnreadableFilesGiveNoPicture) {
+    std::ofstream(folder / "error.jpg") << "<html>not found</html>";
+    const std::string cut = write("cut.png", gradient(64, 64, 3));
+    const auto size = fs::file_size(cut);
+    fs::resize_file(cut, size * 3 / 4); // the header reads, the pixels do not
+    EXPECT_FALSE(PictureCache::request((folder / "none.jpg").string(), "none"));
+    EXPECT_FALSE(PictureCache::request((folder / "error.jpg").string(), "error"));
+    const Sprite broken = PictureCache::request(cut, "cut");
+    ASSERT_TRUE(broken);
+    const Sprite area = PictureCache::lowerLeftArea(broken, 2, 2);
+    PictureCache::deliver();
+    EXPECT_FALSE(PictureCache::ready(*broken)); // shows nothing, never garbage
+    EXPECT_FALSE(PictureCache::ready(*area));
+    EXPECT_EQ(PictureCache::memoryInUse(), 0u);
+}
+
+TEST_F(PictureCacheTest, BeyondTheCapTheLeastRecentlyDrawnGiveTheirPixelsBackAndReturnWhenDrawn) {
+    const std::size_t one = 10 * 10 * 4;
+    PictureCache::setMemoryCap(2 * one);
+    std::vector<Sprite> pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures.push_back(
+            PictureCache::request(write(std::to_string(i) + ".png", gradient(10, 10, i)), std::to_string(i)));
+    PictureCache::deliver();
+    // Only what fits under the cap is decoded ahead.
+    EXPECT_TRUE(PictureCache::ready(*pictures[0]));
+    EXPECT_TRUE(PictureCache::ready(*pictures[1]));
+    EXPECT_FALSE(PictureCache::ready(*pictures[2]));
+
+    PictureCache::drawn(*pictures[1]);
+    PictureCache::drawn(*pictures[2]); // not decoded yet: drawing it asks for it
+    PictureCache::deliver();
+    EXPECT_TRUE(PictureCache::ready(*pictures[2]));
+    PictureCache::drawn(*pictures[1]);
+    PictureCache::drawn(*pictures[2]);
+    PictureCache::deliver();
+    EXPECT_FALSE(PictureCache::ready(*pictures[0])); // drawn longest ago
+    EXPECT_TRUE(PictureCache::ready(*pictures[1]));
+    EXPECT_TRUE(PictureCache::ready(*pictures[2]));
+    EXPECT_LE(PictureCache::memoryInUse(), 2 * one);
+
+    PictureCache::drawn(*pictures[0]);
+    PictureCache::deliver();
+    ASSERT_TRUE(PictureCache::ready(*pictures[0]));
+    EXPECT_EQ(pictures[0]->rgba, gradient(10, 10, 0).rgba);
+}
+
+// Without the settled hand-over a frame takes only what the worker has finished; every picture
+// still arrives whole, in some frame.
+TEST_F(PictureCacheTest, AFrameThatDoesNotWaitStillGetsEveryPictureWhole) {
+    PictureCache::setSettled(false);
+    std::vector<Sprite> pictures;
+    for (int i = 0; i < 20; ++i)
+        pictures.push_back(
+            PictureCache::request(write(std::to_string(i) + ".png", gradient(16, 9, i)), std::to_string(i)));
+    const auto allReady = [&] {
+        return std::all_of(pictures.begin(), pictures.end(),
+                           [](const Sprite& p) { return PictureCache::ready(*p); });
+    };
+    for (int frame = 0; frame < 20000 && !allReady(); ++frame) {
+        PictureCache::deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(allReady());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(pictures[static_cast<size_t>(i)]->rgba, gradient(16, 9, static_cast<std::uint8_t>(i)).rgba);
+}
+} // namespace
