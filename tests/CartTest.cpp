@@ -80,7 +80,8 @@ protected:
         return found;
     }
     void press(SceneObject* add) {
-        add->get<Button>()->click();
+        ASSERT_TRUE(app.driver->tap(TestApp::pathTo(*app.engine->findWithTag("llantas"), *add)))
+            << app.driver->lastError();
         app.frames(1);
     }
     std::string badge() const { return app.driver->text("txt_carrito"); }
@@ -100,6 +101,7 @@ TEST_F(CartFromTyreResults, AddsEachSizeOnceAndCountsTheBadge) {
     EXPECT_FALSE(buttons[0]->get<Button>()->interactable);
     ASSERT_TRUE(app.driver->tap("btn_cerrar"));
     press(buttons[2]);
+    ASSERT_TRUE(app.driver->tap("btn_cerrar"));
     press(buttons[1]);
     EXPECT_EQ(badge(), "3");
     const TextList saved = SaveLoad::listaCompras;

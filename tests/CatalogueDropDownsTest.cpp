@@ -145,6 +145,8 @@ protected:
     TireSelectorStandIn& selector() { return *engine.findComponent<TireSelectorStandIn>(); }
     QuotationStandIn& quotation() { return *engine.findComponent<QuotationStandIn>(); }
     TextList options(const std::string& name) { return driver.options(name); }
+    // The stand-in screens give the drop-downs no place on the canvas, so no finger reaches them:
+    // the choice is set on the control, which raises its change event as a finger's would.
     bool choose(const std::string& name, const std::string& option) {
         return driver.chooseDirectly(name, option);
     }

@@ -130,6 +130,13 @@ protected:
     Button& addButton(Detalle& panel, size_t row) {
         return *rows(panel, "resultados").at(row)->findChild("btn_agregarcotizador")->get<Button>();
     }
+    // A finger press on a control inside one of the panel's holders.
+    void press(Detalle& panel, const char* tag, const SceneObject& control) {
+        ASSERT_TRUE(app.driver->tap(TestApp::pathTo(*panel.tagged(tag), control))) << app.driver->lastError();
+    }
+    void pressRow(Detalle& panel, size_t row, const char* button) {
+        press(panel, "resultados", *rows(panel, "resultados").at(row)->findChild(button));
+    }
     // Scrolls the panel to the size search, as a seller would, and searches that size.
     void search(const char* width, const char* series, const char* rim) {
         ASSERT_TRUE(app.driver->scrollIntoView("DropDown_ancho_detalle")) << app.driver->lastError();
@@ -312,11 +319,11 @@ TEST_F(DetailPanel, VideoOpensOnlyWebAddresses) {
     Detalle& panel = open("37");
     const auto technologies = rows(panel, "tecnologias");
     setenv("RODAVIA_OFFLINE", "1", 1); // offline: only a log line
-    technologies[0]->get<Button>()->click();
+    press(panel, "tecnologias", *technologies[0]);
     EXPECT_FALSE(Files::readText(app.folder + "/shares.jsonl").has_value());
     unsetenv("RODAVIA_OFFLINE");
     for (SceneObject* row : technologies)
-        row->get<Button>()->click();
+        press(panel, "tecnologias", *row);
     const auto shares = Files::readText(app.folder + "/shares.jsonl").value_or("");
     EXPECT_NE(shares.find("https://example.org/video-1"), std::string::npos);
     EXPECT_EQ(shares.find("javascript"), std::string::npos);
@@ -361,12 +368,12 @@ TEST_F(DetailPanel, SearchListsNewSizesAndRemovalShrinksTheBlock) {
     EXPECT_FLOAT_EQ(height(panel, "contenido_detalle"), oneRow + 144);
 
     // Removing a row, then every row.
-    rows(panel, "resultados")[1]->findChild("btn_borrar")->get<Button>()->click();
+    pressRow(panel, 1, "btn_borrar");
     app.frames(1);
     EXPECT_EQ(rowTexts(panel), (Texts{"205/55R16 - (91V)", "215/60R16 - (98H)"}));
     EXPECT_FLOAT_EQ(height(panel, "ficha_tecnica"), 680 + 72 * 2);
     for (int i = 0; i < 2; ++i) {
-        rows(panel, "resultados")[0]->findChild("btn_borrar")->get<Button>()->click();
+        pressRow(panel, 0, "btn_borrar");
         app.frames(1);
     }
     EXPECT_TRUE(rowTexts(panel).empty());
@@ -405,14 +412,12 @@ TEST_F(DetailPanel, AddToQuotationSavesTheRowsPricedRecord) {
     for (auto c : {Case{1, kNotSold, {}, true}, // " N/A " is not sold
                    {2, kNotSold, {}, true},     // an empty price is not sold
                    {0, kAdded, {"37_205_55_16_91V__205/55R16_120.00"}, false}}) {
-        addButton(panel, c.row).click();
+        pressRow(panel, c.row, "btn_agregarcotizador");
         app.frames(1);
         EXPECT_EQ(app.driver->popups(), c.popup ? Texts{c.popup} : Texts{}) << c.row;
         EXPECT_EQ(SaveLoad::listaCompras, c.cart) << c.row;
         EXPECT_EQ(addButton(panel, c.row).interactable, c.enabled) << c.row;
-        for (const auto& popup : app.engine->findWithTag("mensaje")->children())
-            app.engine->destroy(popup.get());
-        app.frames(1);
+        ASSERT_TRUE(app.driver->tap("btn_cerrar")) << c.row;
     }
     EXPECT_EQ(badgeLabel.text, "1");
     EXPECT_TRUE(Files::readText(app.file("/listaCompras.gd")).has_value());
@@ -425,7 +430,7 @@ TEST_F(DetailPanel, AddToQuotationSavesTheRowsPricedRecord) {
 TEST_F(DetailPanel, SizeAlreadyInTheCartIsNotSavedAgain) {
     SaveLoad::Save("37_205_55_16_91V__205/55R16_120.00");
     Detalle& panel = open("37", "1", "205/55R16");
-    addButton(panel, 0).click();
+    pressRow(panel, 0, "btn_agregarcotizador");
     app.frames(1);
     EXPECT_TRUE(app.driver->popups().empty());
     EXPECT_EQ(SaveLoad::listaCompras.size(), 1u);

@@ -210,6 +210,7 @@ TEST_F(DetailVariants, ArSizeRowsAddTheRowsPricedRecord) {
     ASSERT_EQ(rowTexts(panel), (Texts{"205/55R16 - (91V)", "205/55R16 - (94W)"}));
     EXPECT_EQ(panel.tagged("btn_generarfichatecnica")->position.x, -5);
 
+    // The variants' rows are on no screen either: their buttons are pressed directly.
     auto add = [&](size_t row) {
         rows(panel, "resultados").at(row)->findChild("btn_agregarcotizador")->get<Button>()->click();
         app.frames(1);

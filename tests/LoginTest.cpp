@@ -248,10 +248,12 @@ TEST(LoginScreen, WithoutAChosenCountryEveryPressWarnsAndNothingIsSent) {
             EXPECT_EQ(run.driver->options("DropDown_paises"), TextList{"*País"});
         }
         ASSERT_TRUE(run.driver->type("InputField_email", "ana@example.org"));
-        // The warning covers the button; the handler run a second time stacks a second warning.
+        // The warning covers the button until it is closed; every press after that warns again.
         for (int press = 1; press <= 2; ++press) {
-            ASSERT_TRUE(press == 1 ? run.driver->tap("btn_logear") : run.driver->tapDirectly("btn_logear"));
-            EXPECT_EQ(run.driver->popups(), TextList(press, kNoCountry)) << countries;
+            ASSERT_TRUE(run.driver->tap("btn_logear")) << run.driver->lastError();
+            EXPECT_EQ(run.driver->popups(), TextList{kNoCountry}) << countries;
+            EXPECT_FALSE(run.driver->tap("btn_logear")) << "covered by the warning";
+            ASSERT_TRUE(run.driver->tap("btn_cerrar"));
         }
         EXPECT_EQ(run.driver->text("btn_logear"), "Ingresar");
         EXPECT_TRUE(loginButtonInteractable(run));

@@ -271,7 +271,9 @@ TEST_F(QuotationDocumentScreen, WritesSharesAndReportsEveryCartItem) {
     const std::string total = app.driver->text("txt_preciototal");
     ASSERT_TRUE(app.driver->scrollIntoView("btn_pdf"));
     ASSERT_TRUE(app.driver->tap("btn_pdf"));
-    // The preview covers the button while the document is built; its handler run again is ignored.
+    // The preview covers the button while the document is built, so no finger asks twice; its
+    // handler run again directly is ignored (one document, one share).
+    EXPECT_FALSE(app.driver->tap("btn_pdf"));
     ASSERT_TRUE(app.driver->tapDirectly("btn_pdf"));
     ASSERT_TRUE(app.driver->until([] { return !QuotationDocument::_instance->building(); }, 30));
     app.frames(2);

@@ -94,6 +94,11 @@ protected:
         app.frames(2);
     }
     SceneObject& holder(const char* tag) const { return *app.engine->findWithTag(tag); }
+    // Removes a row with a finger on its delete button.
+    void removeRow(const SceneObject& row) {
+        ASSERT_TRUE(app.driver->tap(TestApp::pathTo(*row.parent(), *row.findChild("btn_eliminar"))))
+            << app.driver->lastError();
+    }
     // The rows of a holder: name and position.
     std::vector<std::pair<std::string, float>> rows(const char* tag) const {
         std::vector<std::pair<std::string, float>> shown;
@@ -151,7 +156,7 @@ TEST_F(QuotationScreen, RebuildsOneRowPerSavedKeyAndSkipsKeysWithoutRecord) {
     // Removing the middle row closes the gap, takes its key out of the cart and the badge.
     const float totalsBefore = holder("totalcotizador").position.y;
     SceneObject* middle = holder("llantascotizador").child(1);
-    middle->findChild("btn_eliminar")->get<Button>()->click();
+    removeRow(*middle);
     app.frames(2);
     EXPECT_EQ(rows("llantascotizador"),
               (std::vector<std::pair<std::string, float>>{{kTrayecto, -43}, {kAurora, -129}}));
@@ -332,7 +337,7 @@ TEST_F(QuotationScreen, SizeFromTheTyreResultsIsQuotedWithTotals) {
     EXPECT_EQ(app.driver->text("txt_preciototal"), "$533.39");
 
     // With the tyre row gone the service row alone makes the totals; with no row they read "$0".
-    holder("llantascotizador").child(0)->findChild("btn_eliminar")->get<Button>()->click();
+    removeRow(*holder("llantascotizador").child(0));
     app.frames(2);
     EXPECT_EQ(app.driver->text("txt_vsubtotal"), "$50.00");
     EXPECT_EQ(app.driver->text("txt_preciototal"), "$56.00");

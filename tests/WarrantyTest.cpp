@@ -212,7 +212,9 @@ TEST_F(WarrantyPanel, ResultPopupsStackAndOneCloseRemovesThemAll) {
     driver().type("InputField_article_name", "12345");
     driver().type("InputField_profundidad_actual", "5");
     ASSERT_TRUE(driver().tap("btn_calcular_garantia"));
-    // The result covers the button; the handler run a second time stacks a second result.
+    // The result covers the button, so no finger asks twice; the handler run again directly shows
+    // that results stack and the one close below removes both.
+    EXPECT_FALSE(driver().tap("btn_calcular_garantia"));
     ASSERT_TRUE(driver().tapDirectly("btn_calcular_garantia"));
     app.frames(1);
     EXPECT_EQ(results().size(), 2u);

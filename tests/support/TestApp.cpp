@@ -80,3 +80,16 @@ bool TestApp::sampleSellerDevice(const std::string& sellerData) {
            Files::writeText(file("/archivosJSON.json"),
                             R"({"files":[],"images":[],"folders":[],"ico_general":[],"technologies":[]})");
 }
+
+std::string TestApp::pathTo(const SceneObject& holder, const SceneObject& target) {
+    std::string path;
+    for (const SceneObject* at = &target; at != &holder && at->parent() != nullptr; at = at->parent()) {
+        int n = 1;
+        for (const auto& sibling : at->parent()->children()) {
+            if (sibling.get() == at) break;
+            if (sibling->alive() && sibling->activeSelf()) ++n;
+        }
+        path = ">>#" + std::to_string(n) + path;
+    }
+    return holder.name + path;
+}

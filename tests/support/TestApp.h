@@ -27,6 +27,9 @@ public:
     // catalogue (the seller's country variants where the sample has them) and an empty
     // manifest copy, for the seller data string given. False when a file could not be written.
     bool sampleSellerDevice(const std::string& sellerData = "peru;Ana Quispe;1;ana@example.org");
+    // The driver path from a named holder to an object inside it by active-child numbers
+    // ("Llantas>>#2>>#1>>#3"), so that a test presses a row or card it holds through the screen.
+    static std::string pathTo(const SceneObject& holder, const SceneObject& target);
     std::vector<AnalyticsEvent> analytics() const { return Analytics::readAll(folder + "/analytics.jsonl"); }
 
     std::string folder;  // the temporary folder holding everything below
