@@ -190,6 +190,27 @@ TEST_F(HttpClientTest, InjectedFaultsGiveTheRightErrorKind) {
     EXPECT_FALSE(log.contains("could not answer")) << "a failed request's body reached the log";
 }
 
+// A JSON request comes with its body's tree; a body that is not JSON, or a failed answer, has none.
+TEST_F(HttpClientTest, JsonRequestsComeWithTheirParsedTree) {
+    ContentServer server(root,
+                         {"--fail", "/web/product/apprings=garbage", "--fail", "/web/product/appseries=500"});
+    ASSERT_TRUE(server.running());
+    auto good = client.getJson(server.url("/web/product/appwidths"));
+    auto garbage = client.getJson(server.url("/web/product/apprings"));
+    auto failed = client.getJson(server.url("/web/product/appseries"));
+    auto plain = client.get(server.url("/web/product/appwidths"));
+    ASSERT_TRUE(finishRequests({good, garbage, failed, plain}));
+    ASSERT_TRUE(good->json().ok()) << good->json().error;
+    EXPECT_EQ(good->json().root()["name"].text(), "appwidths");
+    EXPECT_EQ(good->text(), R"({"name":"appwidths"})"); // the text stays as received
+    EXPECT_FALSE(garbage->failed());
+    EXPECT_FALSE(garbage->json().ok());
+    EXPECT_NE(garbage->json().error.find("at offset"), std::string::npos);
+    EXPECT_TRUE(failed->failed());
+    EXPECT_FALSE(failed->json().ok());
+    EXPECT_FALSE(plain->json().ok());
+}
+
 // Each kind of answer is taken up to its own limit; past it the transfer stops and fails as a
 // protocol error with no body kept.
 TEST_F(HttpClientTest, BodiesPastTheirLimitFailAsProtocolErrors) {

@@ -1,4 +1,5 @@
 #include "platform/Json.h"
+#include "platform/JsonParseTask.h"
 #include "platform/JsonWriter.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,29 @@ TEST(Json, ValuesOutliveTheirParseResultWhileTheDocumentIsHeld) {
         price = result.root()[0]["price"];
     }
     EXPECT_EQ(price.text(), " N/A ");
+}
+
+// A parse on a worker gives the tree of a parse in place; a tree given ready comes back as it is;
+// either is taken once.
+TEST(JsonParseTask, GivesTheParsedTreeOnce) {
+    const std::string text = R"({"a\"b":[1.50,true,"x\u00e9"],"z":false})";
+    JsonParseTask worker = JsonParseTask::start(text);
+    JsonParseTask given = JsonParseTask::ready(JsonDocument::parse(text));
+    JsonParseTask broken = JsonParseTask::start("[1,");
+    for (JsonParseTask* task : {&worker, &given}) {
+        ASSERT_TRUE(task->pending());
+        const JsonParse tree = task->take();
+        ASSERT_TRUE(tree.ok()) << tree.error;
+        EXPECT_EQ(tree.root()["a\"b"][0].text(), "1.50");
+        EXPECT_EQ(tree.root()["a\"b"][1].text(), "true");
+        EXPECT_EQ(tree.root()["a\"b"][2].text(), "x\u00e9");
+        EXPECT_EQ(tree.root()["z"].text(), "false");
+        EXPECT_FALSE(task->pending());
+        EXPECT_FALSE(task->take().ok());
+    }
+    const JsonParse failed = broken.take();
+    EXPECT_FALSE(failed.ok());
+    EXPECT_NE(failed.error.find("at offset"), std::string::npos);
 }
 
 TEST(JsonWriter, EscapesTextsAndKeepsNumbersNumbers) {
