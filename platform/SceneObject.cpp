@@ -63,6 +63,14 @@ SceneObject* SceneObject::findChild(std::string_view childName) const {
     return nullptr;
 }
 
+SceneObject* SceneObject::findActiveWithTag(std::string_view wantedTag) {
+    if (!alive() || !activeSelf()) return nullptr;
+    if (tag == wantedTag) return this;
+    for (const auto& child : children())
+        if (SceneObject* found = child->findActiveWithTag(wantedTag)) return found;
+    return nullptr;
+}
+
 SceneObject* SceneObject::findDescendant(std::string_view descendantName) const {
     for (const auto& c : children_) {
         if (!c->alive()) continue;

@@ -51,6 +51,9 @@ public:
     // Direct child by name (active or not); descendant by name in tree order (active or not).
     SceneObject* findChild(std::string_view childName) const;
     SceneObject* findDescendant(std::string_view descendantName) const;
+    // This object or an active descendant with the tag, in tree order; a destroyed or inactive
+    // object hides its whole subtree.
+    SceneObject* findActiveWithTag(std::string_view wantedTag);
 
     template <class T, class... Args> T& add(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);

@@ -6,19 +6,9 @@
 // The layout of the quotation's scrolled content: the tyre rows' holder, the service rows' holder
 // below it and the totals below both, and the content height that follows them.
 
-namespace {
-SceneObject* withTag(SceneObject& from, std::string_view tag) {
-    if (!from.alive() || !from.activeSelf()) return nullptr;
-    if (from.tag == tag) return &from;
-    for (const auto& child : from.children())
-        if (SceneObject* found = withTag(*child, tag)) return found;
-    return nullptr;
-}
-} // namespace
-
 SceneObject* FiltrosCotizador::holder(std::string_view tag) const {
     if (object() != nullptr)
-        if (SceneObject* own = withTag(obj(), tag)) return own;
+        if (SceneObject* own = obj().findActiveWithTag(tag)) return own;
     return engine().findWithTag(tag);
 }
 

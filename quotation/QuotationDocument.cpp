@@ -41,14 +41,6 @@ constexpr int kBottomMargin = 30; // no block ends below this
 // The texts of one quotation line, in column order.
 using LineTexts = std::array<std::string, 5>;
 
-SceneObject* withTag(SceneObject& from, std::string_view tag) {
-    if (!from.alive() || !from.activeSelf()) return nullptr;
-    if (from.tag == tag) return &from;
-    for (const auto& child : from.children())
-        if (SceneObject* found = withTag(*child, tag)) return found;
-    return nullptr;
-}
-
 std::string inputText(const SceneObject* object) {
     const auto* input = object ? object->get<InputField>() : nullptr;
     return input ? input->text() : std::string();
@@ -191,7 +183,7 @@ void QuotationDocument::crearpdf() {
     listproducts.clear();
     listadditionals.clear();
     const auto holder = [this](std::string_view tag) {
-        SceneObject* own = object() != nullptr ? withTag(obj(), tag) : nullptr;
+        SceneObject* own = object() != nullptr ? obj().findActiveWithTag(tag) : nullptr;
         return own != nullptr ? own : engine().findWithTag(tag);
     };
     if (SceneObject* rows = holder("llantascotizador")) ListaProductosCarrito(*rows);
@@ -217,7 +209,7 @@ Routine QuotationDocument::CreatePDF() {
     std::unique_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
     writer->addPage();
     const auto holder = [this](std::string_view tag) {
-        SceneObject* own = object() != nullptr ? withTag(obj(), tag) : nullptr;
+        SceneObject* own = object() != nullptr ? obj().findActiveWithTag(tag) : nullptr;
         return own != nullptr ? own : engine().findWithTag(tag);
     };
 
