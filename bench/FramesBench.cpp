@@ -41,6 +41,12 @@ constexpr const char* kCountry = "Perú";
 constexpr double kSyncSeconds = 900;
 constexpr double kScreenSeconds = 120;
 
+// With RODAVIA_PERF_CONTROL naming perf's control fifo (perf record -D -1 --control=fifo:F),
+// only the measured frames are sampled.
+void perfControl(const char* command) {
+    if (const char* fifo = std::getenv("RODAVIA_PERF_CONTROL")) std::ofstream(fifo) << command << '\n';
+}
+
 // The peak resident memory since the last reset, in MB (Linux's high-water mark).
 void resetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -72,10 +78,12 @@ public:
         frames_.clear();
         resetPeakMemory();
         measuring_ = true;
+        perfControl("enable");
         last_ = Clock::now();
     }
     Measure end() {
         measuring_ = false;
+        perfControl("disable");
         Measure m;
         m.peak = peakMemoryMb();
         if (frames_.empty()) return m;
