@@ -60,7 +60,12 @@ double peakMemoryMb() {
 
 struct Measure {
     double worst = 0, median = 0, peak = 0;
+    double worstDraw = 0; // the draw's share of the worst frame
 };
+
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Times every frame the driver runs while an action is measured.
 class FrameTimer {
@@ -68,14 +73,20 @@ public:
     explicit FrameTimer(TestApp& app) : app_(app) {
         PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
         app.driver->afterFrame = [this] {
+            const auto drawStart = Clock::now();
             renderer_.draw(*app_.engine);
             const auto now = Clock::now();
-            if (measuring_) frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+            if (measuring_) {
+                frames_.push_back(milliseconds(now - last_));
+                const double draw = milliseconds(now - drawStart);
+                if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
+            }
             last_ = now;
         };
     }
     void begin() {
         frames_.clear();
+        worstFrame_ = worstDraw_ = 0;
         resetPeakMemory();
         measuring_ = true;
         perfControl("enable");
@@ -86,6 +97,7 @@ public:
         perfControl("disable");
         Measure m;
         m.peak = peakMemoryMb();
+        m.worstDraw = worstDraw_;
         if (frames_.empty()) return m;
         std::sort(frames_.begin(), frames_.end());
         m.worst = frames_.back();
@@ -99,6 +111,7 @@ private:
     TestApp& app_;
     Renderer renderer_;
     std::vector<double> frames_;
+    double worstFrame_ = 0, worstDraw_ = 0;
     Clock::time_point last_;
     bool measuring_ = false;
 };
@@ -151,6 +164,8 @@ private:
     void record(const Scale& scale, const std::string& action, const Measure& m) {
         results[action][scale.name] = m;
         std::printf("%s %s %.2f %.2f %.1f\n", action.c_str(), scale.name.c_str(), m.worst, m.median, m.peak);
+        if (std::getenv("RODAVIA_FRAMES_SPLIT"))
+            std::printf("  worst frame: step %.2f draw %.2f\n", m.worst - m.worstDraw, m.worstDraw);
         std::fflush(stdout);
     }
 
