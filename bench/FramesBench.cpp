@@ -74,7 +74,7 @@ public:
         PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
         app.driver->afterFrame = [this] {
             const auto drawStart = Clock::now();
-            renderer_.draw(*app_.engine);
+            if (draw_) renderer_.draw(*app_.engine);
             const auto now = Clock::now();
             if (measuring_) {
                 frames_.push_back(milliseconds(now - last_));
@@ -84,17 +84,19 @@ public:
             last_ = now;
         };
     }
-    void begin() {
+    // `profiled`: whether perf samples these frames (the first sync runs even when not asked for).
+    void begin(bool profiled = true) {
+        profiled_ = profiled;
         frames_.clear();
         worstFrame_ = worstDraw_ = 0;
         resetPeakMemory();
         measuring_ = true;
-        perfControl("enable");
+        if (profiled_) perfControl("enable");
         last_ = Clock::now();
     }
     Measure end() {
         measuring_ = false;
-        perfControl("disable");
+        if (profiled_) perfControl("disable");
         Measure m;
         m.peak = peakMemoryMb();
         m.worstDraw = worstDraw_;
@@ -112,6 +114,8 @@ private:
     Renderer renderer_;
     std::vector<double> frames_;
     double worstFrame_ = 0, worstDraw_ = 0;
+    bool profiled_ = true;
+    bool draw_ = std::getenv("RODAVIA_FRAMES_NO_DRAW") == nullptr; // profiling the engine alone
     Clock::time_point last_;
     bool measuring_ = false;
 };
@@ -182,7 +186,7 @@ private:
             fail(scale, "login-first-sync", "the login form could not be filled");
             return false;
         }
-        timer.begin();
+        timer.begin(wanted("login-first-sync"));
         const bool reached = driver.tap("btn_logear") && driver.untilScreen("Menu", kSyncSeconds);
         const Measure m = timer.end();
         if (!reached) {
