@@ -1,5 +1,6 @@
 // The worst frame of every seller action, headless, on the sample catalogue and on the catalogues
-// ten and a hundred times its size. Each frame is one engine step plus the software draw. Needs
+// ten and a hundred times its size. Each frame is one engine step plus the software draw; as in
+// the window, the measured frames begin at most 60 times a second. Needs
 // no settings: it starts its own content server (with a throwaway certificate) on each server
 // root and runs the app in temporary folders.
 //
@@ -24,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Files.h"
@@ -40,6 +42,7 @@ constexpr const char* kPassword = "Quispe.2024";
 constexpr const char* kCountry = "Perú";
 constexpr double kSyncSeconds = 900;
 constexpr double kScreenSeconds = 120;
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
 // With RODAVIA_PERF_CONTROL naming perf's control fifo (perf record -D -1 --control=fifo:F),
 // only the measured frames are sampled.
@@ -67,7 +70,7 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Times every frame the driver runs while an action is measured.
+// Times every frame the driver runs while an action is measured; the frames before run unpaced.
 class FrameTimer {
 public:
     explicit FrameTimer(TestApp& app) : app_(app) {
@@ -80,8 +83,11 @@ public:
                 frames_.push_back(milliseconds(now - last_));
                 const double draw = milliseconds(now - drawStart);
                 if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
+                // As in the window, a measured frame begins a 60 Hz frame after the last one at
+                // the earliest, so work handed to other threads gets the time a screen gives it.
+                std::this_thread::sleep_until(last_ + kFrame);
             }
-            last_ = now;
+            last_ = Clock::now();
         };
     }
     // `profiled`: whether perf samples these frames (the first sync runs even when not asked for).
@@ -106,8 +112,6 @@ public:
         m.median = frames_[frames_.size() / 2];
         return m;
     }
-    // The driver's own step between frames is not part of a frame.
-    void mark() { last_ = Clock::now(); }
 
 private:
     TestApp& app_;
