@@ -77,7 +77,7 @@ void FiltrosTireSelector::hideBusyOverlay() {
 
 Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
     showBusyOverlay();
-    llantas_creadas_rin.clear();
+    forgetCards();
     arrayproducts.clear();
     arrayposterior.clear();
     listproducts.clear();
@@ -112,7 +112,7 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
 Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
     vehicle_type = SelectorChoices::vehicleClass();
     showBusyOverlay();
-    llantas_creadas_rin.clear();
+    forgetCards();
     arrayproducts.clear();
     arrayposterior.clear();
     listproducts.clear();
