@@ -274,10 +274,10 @@ FiltrosTireSelector::TextList FiltrosTireSelector::combinedRows() const {
     TextList combined;
     for (const auto& record : arrayproducts)
         combined.push_back(record.row());
+    std::unordered_set<std::string> listed(combined.begin(), combined.end());
     for (const auto& record : arrayposterior) {
         std::string row = record.row();
-        if (std::find(combined.begin(), combined.end(), row) == combined.end())
-            combined.push_back(std::move(row));
+        if (listed.insert(row).second) combined.push_back(std::move(row));
     }
     return combined;
 }
