@@ -133,6 +133,9 @@ private:
     std::string classFlag(const JsonValue& record) const;
     void setContentHeight(float height);
     void makeRoomBelow(const SceneObject& card, SceneObject& holder);
+    // crearllanta2Dv in the grid holder found already.
+    void addToGrid(SceneObject& holder, const std::string& product_id, const std::string& descripcionJSON,
+                   const std::string& rin, const std::string& mesureJSON);
     TextList combinedRows() const;
     void appendKey(const std::string& key);
     // The rows of the size keys' rims (raised by `plus`), key by key in row order, once per

@@ -114,9 +114,11 @@ Routine FiltrosTireSelector::ordering(int plus) {
     co_await nextFrame();
     addToBar(0.9f);
     hideBusyOverlay();
+    // The grid holder is the same for every entry: the cards placed in it carry no tag.
+    SceneObject* holder = engine().findWithTag("llantas");
     for (const auto& entry : brandOrder(listacompleta)) {
         const auto parts = splitRecord(entry, '_');
-        crearllanta2Dv(parts[1], parts[2], parts[3], parts[5]);
+        if (holder) addToGrid(*holder, parts[1], parts[2], parts[3], parts[5]);
     }
     co_await nextFrame();
 }
@@ -160,9 +162,14 @@ SceneObject* FiltrosTireSelector::cardNamed(const std::string& name) const {
 
 void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const std::string& descripcionJSON,
                                          const std::string& rin, const std::string& mesureJSON) {
-    const LoadJSONS* store = LoadJSONS::_instance.get();
-    SceneObject* holder = engine().findWithTag("llantas");
-    if (store == nullptr || holder == nullptr) return;
+    if (SceneObject* holder = engine().findWithTag("llantas"))
+        addToGrid(*holder, product_id, descripcionJSON, rin, mesureJSON);
+}
+
+void FiltrosTireSelector::addToGrid(SceneObject& holder, const std::string& product_id,
+                                    const std::string& descripcionJSON, const std::string& rin,
+                                    const std::string& mesureJSON) {
+    if (LoadJSONS::_instance == nullptr) return;
     const JsonValue product = ProductIndex::ofStore().last(product_id);
     if (!product) return;
     const std::string design(product["design"].text());
@@ -192,7 +199,7 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
         const float cardTop = existing->position.y;
         setContentHeight(std::max(sizecontenido_llantas, buttons * 42 - cardTop + 870));
         conj = buttons + 1;
-        makeRoomBelow(*existing, *holder);
+        makeRoomBelow(*existing, holder);
         return;
     }
 
@@ -201,14 +208,14 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
         if (contadorposy != 0) {
             // A card of the row that grew past the row height (its sizes came apart) still
             // keeps the gap to the new row.
-            const int below = static_cast<int>(std::floor(lowestBottomOfRow(*holder, posy))) - kRowGap;
+            const int below = static_cast<int>(std::floor(lowestBottomOfRow(holder, posy))) - kRowGap;
             posy = std::min(posy - static_cast<int>(gohb) - kRowGap, below);
             setContentHeight(static_cast<float>(840 - posy));
         }
         pro_id = 0;
         goha = gohb = 405;
     }
-    SceneObject& card = engine().clone(llanta, *holder);
+    SceneObject& card = engine().clone(llanta, holder);
     card.name = name;
     cardsByName_[name] = card.weak_from_this();
     card.position = {static_cast<float>(posX[static_cast<size_t>(posx)]), static_cast<float>(posy), 0};
@@ -241,6 +248,9 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
 // row still to come, down until the row below sits the grid's gap under the card.
 void FiltrosTireSelector::makeRoomBelow(const SceneObject& card, SceneObject& holder) {
     const float top = card.position.y;
+    // Rows are placed downwards from posy and a push moves posy with the rows below: nothing
+    // lies below the last row.
+    if (top <= static_cast<float>(posy)) return;
     std::optional<float> nextRowTop;
     for (const auto& other : holder.children())
         if (other->alive() && other->position.y < top)
