@@ -81,7 +81,9 @@ private:
     SceneObject* tyreRow(std::string_view key) const;
     // The quantity of the shown row of that key, one more.
     void countOneMore(std::string_view key);
-    void buildTyreRow(const std::string& key, JsonValue product, const CartItemKey::Match& matched);
+    // A new row of that key at the bottom of the rows; false when there is no holder or template.
+    // The caller grows the content by the rows it built (layoutAfterTyreChange).
+    bool buildTyreRow(const std::string& key, JsonValue product, const CartItemKey::Match& matched);
     // The products dataset records of a product id.
     std::vector<JsonValue> productRecords(std::string_view productId) const;
     void layoutAfterTyreChange(float delta);

@@ -64,10 +64,10 @@ std::vector<JsonValue> FiltrosCotizador::productRecords(std::string_view product
     return {found.begin(), found.end()};
 }
 
-void FiltrosCotizador::buildTyreRow(const std::string& key, JsonValue product,
+bool FiltrosCotizador::buildTyreRow(const std::string& key, JsonValue product,
                                     const CartItemKey::Match& matched) {
     SceneObject* rows = holder("llantascotizador");
-    if (rows == nullptr || !item) return;
+    if (rows == nullptr || !item) return false;
     std::string stem(product["picture"].text());
     if (const size_t png = stem.find(".png"); png != std::string::npos) stem.erase(png, 4);
     const auto picture = picturesByName_.find(stem);
@@ -87,8 +87,8 @@ void FiltrosCotizador::buildTyreRow(const std::string& key, JsonValue product,
     if (auto* price = row.get<Calcular_precio>()) price->datos = key;
 
     posy -= goh + 43;
-    layoutAfterTyreChange(85);
     listacarrito.push_back(key);
+    return true;
 }
 
 void FiltrosCotizador::countOneMore(std::string_view key) {
@@ -99,18 +99,23 @@ void FiltrosCotizador::countOneMore(std::string_view key) {
 
 Routine FiltrosCotizador::agregaritemllantacarrito() {
     const JsonValue tireSelector = store() ? store()->itemDataTireSelector.root() : JsonValue();
+    int built = 0;
     for (const std::string& key : std::vector<std::string>(SaveLoad::listaCompras)) {
         // A key whose record is gone (a changed price, a removed product) shows no row; it stays
         // saved until the quotation is cleared.
         const auto matched = CartItemKey::match(tireSelector, key);
         if (!matched) continue;
         for (JsonValue product : productRecords(CartItemKey::productId(key))) {
-            if (contains(listacarrito, key))
+            if (contains(listacarrito, key)) {
                 countOneMore(key);
-            else
-                buildTyreRow(key, product, *matched);
+            } else if (buildTyreRow(key, product, *matched)) {
+                ++built;
+            }
         }
     }
+    // The content follows the rows once: each row adds the same height, and nothing reads the
+    // layout while the rows are built.
+    if (built > 0) layoutAfterTyreChange(85.0f * static_cast<float>(built));
     co_await nextFrame();
 }
 
@@ -128,7 +133,7 @@ Routine FiltrosCotizador::agregaritemllanta(std::string datos) {
         if (contains(listacarrito, datos)) {
             countOneMore(datos);
         } else {
-            buildTyreRow(datos, product, *matched);
+            if (buildTyreRow(datos, product, *matched)) layoutAfterTyreChange(85);
             if (!contains(SaveLoad::listaCompras, datos)) {
                 SaveLoad::Save(datos);
                 Carrito::refresh();
