@@ -30,8 +30,14 @@ std::optional<Texture> load(std::string_view name, const std::string& textureNam
 }
 
 Sprite product(const std::string& stem) {
-    const auto path = find(stem + ".jpg");
-    return path ? PictureCache::request(*path, stem) : Sprite();
+    // The file's stat is the look-up: the cache keys the picture by it.
+    const std::string name = stem + ".jpg";
+    for (const std::string& folder : {Folders::package(), Folders::storage()})
+        if (const auto path = Files::confined(folder, name))
+            if (Sprite picture =
+                    PictureCache::request(*path, stem, kProductPictureWidth, kProductPictureHeight))
+                return picture;
+    return {};
 }
 
 std::optional<Texture> packaged(std::string_view resource) {
