@@ -75,19 +75,22 @@ class FrameTimer {
 public:
     explicit FrameTimer(TestApp& app) : app_(app) {
         PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
+        // A frame is timed from the start of its engine step to the end of its draw; the
+        // driver's own waits between frames are not part of it.
+        app.driver->beforeFrame = [this] {
+            // As in the window, a measured frame begins a 60 Hz frame after the last one at the
+            // earliest, so work handed to other threads gets the time a screen gives it.
+            if (measuring_) std::this_thread::sleep_until(last_ + kFrame);
+            last_ = Clock::now();
+        };
         app.driver->afterFrame = [this] {
             const auto drawStart = Clock::now();
             if (draw_) renderer_.draw(*app_.engine);
             const auto now = Clock::now();
-            if (measuring_) {
-                frames_.push_back(milliseconds(now - last_));
-                const double draw = milliseconds(now - drawStart);
-                if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
-                // As in the window, a measured frame begins a 60 Hz frame after the last one at
-                // the earliest, so work handed to other threads gets the time a screen gives it.
-                std::this_thread::sleep_until(last_ + kFrame);
-            }
-            last_ = Clock::now();
+            if (!measuring_) return;
+            frames_.push_back(milliseconds(now - last_));
+            const double draw = milliseconds(now - drawStart);
+            if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
         };
     }
     // `profiled`: whether perf samples these frames (the first sync runs even when not asked for).
