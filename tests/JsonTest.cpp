@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -141,6 +144,37 @@ TEST(Json, MemberLookupAndPositionsAgreeInSmallAndLargeObjects) {
         EXPECT_TRUE(root["1"].isArray()) << members;
         EXPECT_FALSE(root["0"].exists());
         EXPECT_FALSE(root[std::to_string(members + 1)].exists());
+    }
+}
+
+// Large records of one list that name their members alike share one lookup index; a record whose
+// names differ in one name, in their order or in their number finds its own members all the same.
+TEST(Json, LargeRecordsOfOneListFindTheirOwnMembers) {
+    std::vector<std::string> alike;
+    for (int i = 0; i < 20; ++i)
+        alike.push_back("name" + std::to_string(i));
+    std::vector<std::string> reversed(alike.rbegin(), alike.rend()), renamed = alike, longer = alike;
+    renamed[7] = "other7";
+    longer.push_back("name20");
+    const std::vector<std::vector<std::string>> records = {alike,   alike,  reversed, alike,
+                                                           renamed, longer, alike};
+    std::string text = "[";
+    for (size_t r = 0; r < records.size(); ++r) {
+        text += r ? ",{" : "{";
+        for (size_t m = 0; m < records[r].size(); ++m)
+            text += (m ? ",\"" : "\"") + records[r][m] + "\":\"" + std::to_string(r) + records[r][m] + "\"";
+        text += "}";
+    }
+    text += "]";
+    std::shared_ptr<const JsonDocument> doc;
+    const JsonValue root = parsed(text, doc);
+    ASSERT_EQ(root.count(), records.size());
+    for (size_t r = 0; r < records.size(); ++r) {
+        for (const std::string& name : records[r])
+            EXPECT_EQ(root[r][name].text(), std::to_string(r) + name) << r;
+        for (const char* name : {"other7", "name7", "name20"})
+            EXPECT_EQ(root[r][name].exists(), std::count(records[r].begin(), records[r].end(), name) == 1)
+                << r << " " << name;
     }
 }
 
