@@ -209,6 +209,7 @@ SceneObject* scrollViewAbove(const SceneObject& o) {
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine), router_(engine) {}
 
 void ScriptDriver::frame() {
+    if (beforeFrame) beforeFrame();
     const auto begin = std::chrono::steady_clock::now();
     engine_.step();
     stepMilliseconds_.push_back(
