@@ -210,7 +210,7 @@ public:
             compatibleSearch(scale, device, "compatible-search-vehicle", true);
         for (int rows : {40, 200})
             if (wanted("quotation-document-" + std::to_string(rows))) quotationDocument(scale, device, rows);
-        if (wanted("walk")) walk(scale);
+        if (wanted("walk")) walk(scale, server);
         fs::remove_all(device);
     }
 
@@ -318,7 +318,8 @@ private:
 
     // The walk runs in a process of its own, from the login on, so that the peak memory is the
     // app's alone; it measures memory only (its frames are not timed).
-    void walk(const Scale& scale) {
+    void walk(const Scale& scale, const ContentServer& server) {
+        ::setenv("RODAVIA_SERVER", server.url().c_str(), 1); // each app before pointed it elsewhere
         const std::string self = fs::read_symlink("/proc/self/exe").string();
         std::FILE* child = ::popen(("'" + self + "' --walk").c_str(), "r");
         double peak = 0;

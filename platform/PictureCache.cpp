@@ -203,9 +203,12 @@ Sprite request(const std::string& path, const std::string& name, int width, int 
 Sprite lowerLeftArea(const Sprite& picture, int width, int height) {
     if (!picture) return picture;
     Entry* entry = entryOf(*picture);
+    // The size decides whether the area is the picture itself, so it is read now when the
+    // worker has not read it yet: an area of its own would hold a copy of the whole picture.
+    if (entry != nullptr && !entry->sized) sizeRead(*entry, ImageHeader::readFile(entry->path));
     const bool sized = entry == nullptr || entry->sized;
     if (sized && picture->width <= width && picture->height <= height) return picture;
-    // Of a picture whose size is not known yet, the area asked for; the hand-over cuts it.
+    // Of a picture whose size is not known (its header does not read), the area asked for.
     auto area = std::make_shared<Texture>(Texture{picture->name,
                                                   sized ? std::min(width, picture->width) : width,
                                                   sized ? std::min(height, picture->height) : height,

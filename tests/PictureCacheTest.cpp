@@ -78,35 +78,35 @@ TEST_F(PictureCacheTest, APictureIsSizedAtOnceAndShowsItsPixelsFromTheFrameTheyA
 }
 
 // A picture asked for at a given size (the size product pictures are made at) is sized so until
-// its file is read; the file's size replaces it in the hand-over that brings the pixels.
+// its file is read; the file's size replaces it in the hand-over that brings the pixels. A card
+// cut from it first reads the size, so a cut that covers the picture shares it, never a copy.
 TEST_F(PictureCacheTest, APictureAskedForAtAGivenSizeTakesTheFilesSizeWhenItArrives) {
     const Texture source = gradient(12, 10, 9);
     const Sprite picture = PictureCache::request(write("llanta.png", source), "llanta", 380, 466);
+    const Sprite other = PictureCache::request(write("otra.png", source), "otra", 380, 466);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->name, "llanta");
     EXPECT_EQ(picture->width, 380);
     EXPECT_EQ(picture->height, 466);
     EXPECT_FALSE(PictureCache::ready(*picture));
-    // Areas asked for before the size is known are cut to the picture when it arrives.
-    const Sprite whole = PictureCache::lowerLeftArea(picture, 380, 466);
+
+    EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
+    EXPECT_EQ(picture->width, 12);
+    EXPECT_EQ(picture->height, 10);
     const Sprite part = PictureCache::lowerLeftArea(picture, 5, 4);
-    ASSERT_TRUE(whole);
     ASSERT_TRUE(part);
+    EXPECT_EQ(part->width, 5);
+    EXPECT_EQ(part->height, 4);
 
     PictureCache::deliver();
     ASSERT_TRUE(PictureCache::ready(*picture));
-    EXPECT_EQ(picture->width, 12);
-    EXPECT_EQ(picture->height, 10);
     EXPECT_EQ(picture->rgba, source.rgba);
-    ASSERT_TRUE(PictureCache::ready(*whole));
-    EXPECT_EQ(whole->width, 12);
-    EXPECT_EQ(whole->rgba, source.rgba);
     ASSERT_TRUE(PictureCache::ready(*part));
-    EXPECT_EQ(part->width, 5);
-    EXPECT_EQ(part->height, 4);
     EXPECT_EQ(part->rgba[(3 * 5 + 4) * 4 + 1], 9 * 5); // the picture's bottom row
-    // Once the size is known, an area that covers the picture is the picture itself.
-    EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
+    // A picture nothing cut takes its file's size in the hand-over.
+    ASSERT_TRUE(PictureCache::ready(*other));
+    EXPECT_EQ(other->width, 12);
+    EXPECT_EQ(other->height, 10);
 }
 
 // Beyond the cap a picture is not decoded ahead, but its size is read ahead, so the cards cut
