@@ -29,6 +29,11 @@ std::optional<Texture> load(std::string_view name, const std::string& textureNam
     return decodeFile(*path, textureName);
 }
 
+Sprite later(std::string_view name, const std::string& textureName) {
+    const auto path = find(name);
+    return path ? PictureCache::request(*path, textureName) : Sprite();
+}
+
 Sprite product(const std::string& stem) {
     // The file's stat is the look-up: the cache keys the picture by it.
     const std::string name = stem + ".jpg";

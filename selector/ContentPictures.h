@@ -14,6 +14,9 @@ std::optional<std::string> find(std::string_view name);
 // The picture of that content file at its own size, named `textureName`; nothing when it is
 // missing or unreadable.
 std::optional<Texture> load(std::string_view name, const std::string& textureName);
+// The picture of that content file named `textureName`, sized at once from its header and
+// decoded off the frame through the picture cache; nothing when it is missing or unreadable.
+Sprite later(std::string_view name, const std::string& textureName);
 // Product pictures are made at this size and take their file's own size when it is read.
 constexpr int kProductPictureWidth = 380;
 constexpr int kProductPictureHeight = 466;
