@@ -3,6 +3,7 @@
 #include "platform/Texture.h"
 
 #include <cstdint>
+#include <vector>
 
 // A pixel rectangle, half-open: [x0, x1) x [y0, y1), rows counted from the top.
 struct PixelRect {
@@ -21,6 +22,10 @@ struct PixelQuad {
 
 // An RGBA software canvas with a clip rectangle: filled shapes with smooth edges, sprites scaled
 // (bilinear) and tinted, and alpha masks such as glyphs, all blended "over" what is there.
+// Pixels are filled and blended a row's run at a time. Once cleared to an opaque colour every pixel
+// stays opaque (blending "over" an opaque pixel leaves it so), and runs blend without a branch
+// per pixel; on a translucent canvas (artwork with a transparent background) each pixel is
+// blended by itself.
 class RendererCanvas {
 public:
     enum class Shape { Rectangle, RoundedRectangle, Ellipse };
@@ -44,10 +49,25 @@ public:
                   Color color);
 
 private:
+    // Where a sprite column samples: byte offsets of its two neighbouring texels in a row and the
+    // weight of the right one (out of 256).
+    struct SpriteColumn {
+        std::uint32_t left, right, weight;
+    };
+
+    std::uint8_t* pixelAt(int x, int y);
     PixelRect bounds(const PixelQuad& quad) const;
     void fillAxisRect(const PixelQuad& quad, Color color);
+    // `count` pixels from `p` covered fully by `color`.
+    void fillRun(std::uint8_t* p, int count, Color color);
     void drawSpriteAxis(const PixelQuad& quad, const Texture& sprite, Color tint);
+    // Blends `count` sampled texels (RGBA) tinted onto the pixels from `p`.
+    void blendTexels(std::uint8_t* p, const std::uint8_t* texels, int count, Color tint);
 
     Texture pixels_;
     PixelRect clip_;
+    bool opaque_ = false; // every pixel's alpha is 255
+    // Scratch of drawSpriteAxis, kept between sprites so that drawing allocates nothing.
+    std::vector<SpriteColumn> columns_;
+    std::vector<std::uint8_t> texels_;
 };
