@@ -46,16 +46,19 @@ inline void sampleTexel(std::uint8_t* texel, const std::uint8_t* t00, const std:
     }
 }
 
-// The same mix along a texel row alone (no lower weight): (top * 256 + 32768) >> 16 reduces to
-// (top + 128) >> 8, and with no right weight either it is the left texel itself.
-inline void sampleTexelInRow(std::uint8_t* texel, const std::uint8_t* t0, const std::uint8_t* t1,
-                             unsigned fu) {
-    if (fu == 0) {
-        std::memcpy(texel, t0, 4);
+// The same mix for a row of pixels from its two source rows already mixed along x (`upper`,
+// `lower`: 16-bit sums, the right texel's weight out of 256), `count` channels. With no lower
+// weight (top * 256 + 32768) >> 16 reduces to (top + 128) >> 8.
+void mixRows(std::uint8_t* texels, const std::uint16_t* upper, const std::uint16_t* lower, size_t count,
+             unsigned fv) {
+    if (fv == 0) {
+        for (size_t i = 0; i < count; ++i)
+            texels[i] = static_cast<std::uint8_t>((upper[i] + 128u) >> 8);
         return;
     }
-    for (int k = 0; k < 4; ++k)
-        texel[k] = static_cast<std::uint8_t>((t0[k] * (256 - fu) + t1[k] * fu + 128) >> 8);
+    const unsigned keep = 256 - fv;
+    for (size_t i = 0; i < count; ++i)
+        texels[i] = static_cast<std::uint8_t>((upper[i] * keep + lower[i] * fv + 32768u) >> 16);
 }
 
 // Blends a sampled texel, tinted, onto any pixel.
@@ -244,6 +247,7 @@ void RendererCanvas::fillShape(const PixelQuad& q, Shape shape, Color color, flo
     if (color.a == 0 || q.width <= 0 || q.height <= 0) return;
     if (shape == Shape::Rectangle && std::fmod(q.degrees, 360.0f) == 0) return fillAxisRect(q, color);
     const PixelRect box = bounds(q);
+    if (box.empty()) return;
     const QuadMapping map(q);
     const float halfW = q.width / 2, halfH = q.height / 2;
     // Coverage of one pixel: 1 inside, 0 outside, a linear ramp over the pixel at the edge.
@@ -272,6 +276,7 @@ void RendererCanvas::drawSprite(const PixelQuad& q, const Texture& sprite, Color
         return;
     if (std::fmod(q.degrees, 360.0f) == 0) return drawSpriteAxis(q, sprite, tint);
     const PixelRect box = bounds(q);
+    if (box.empty()) return;
     const QuadMapping map(q);
     // Texel coordinates with 8 fractional bits, centred on texels.
     const float toU = static_cast<float>(sprite.width) / q.width,
@@ -327,7 +332,16 @@ void RendererCanvas::drawSpriteAxis(const PixelQuad& q, const Texture& sprite, C
     }
     if (columns_.empty()) return;
     const int count = static_cast<int>(columns_.size());
-    texels_.resize(columns_.size() * 4);
+    const size_t channels = columns_.size() * 4;
+    texels_.resize(channels);
+    for (MixedRow& mixed : mixed_) {
+        mixed.source = -1;
+        mixed.sums.resize(channels);
+    }
+    // Drawn at its own size from a whole pixel, a texel row is the row of pixels itself.
+    bool direct = true;
+    for (size_t i = 0; i < columns_.size() && direct; ++i)
+        direct = columns_[i].weight == 0 && columns_[i].left == columns_[0].left + i * 4;
     const size_t stride = static_cast<size_t>(sprite.width) * 4;
     for (int y = box.y0; y < box.y1; ++y) {
         const float ly = static_cast<float>(y) + 0.5f - q.y;
@@ -336,21 +350,31 @@ void RendererCanvas::drawSpriteAxis(const PixelQuad& q, const Texture& sprite, C
         const int v0 = std::clamp(v >> 8, 0, sprite.height - 1), v1 = std::min(v0 + 1, sprite.height - 1);
         const unsigned fv = v < 0 ? 0u : static_cast<unsigned>(v & 255);
         const std::uint8_t* row0 = sprite.rgba.data() + static_cast<size_t>(v0) * stride;
-        const std::uint8_t* row1 = sprite.rgba.data() + static_cast<size_t>(v1) * stride;
-        std::uint8_t* texel = texels_.data();
-        if (fv == 0)
-            for (const SpriteColumn& c : columns_) {
-                sampleTexelInRow(texel, row0 + c.left, row0 + c.right, c.weight);
-                texel += 4;
-            }
-        else
-            for (const SpriteColumn& c : columns_) {
-                sampleTexel(texel, row0 + c.left, row0 + c.right, row1 + c.left, row1 + c.right, c.weight,
-                            fv);
-                texel += 4;
-            }
+        if (direct && fv == 0) {
+            blendTexels(pixelAt(first, y), row0 + columns_[0].left, count, tint);
+            continue;
+        }
+        const std::uint16_t* upper = mixedRow(v0, v1, row0);
+        const std::uint16_t* lower =
+            fv == 0 ? upper : mixedRow(v1, v0, sprite.rgba.data() + static_cast<size_t>(v1) * stride);
+        mixRows(texels_.data(), upper, lower, channels, fv);
         blendTexels(pixelAt(first, y), texels_.data(), count, tint);
     }
+}
+
+const std::uint16_t* RendererCanvas::mixedRow(int source, int keep, const std::uint8_t* row) {
+    for (const MixedRow& mixed : mixed_)
+        if (mixed.source == source) return mixed.sums.data();
+    MixedRow& into = mixed_[0].source == keep ? mixed_[1] : mixed_[0];
+    into.source = source;
+    std::uint16_t* sum = into.sums.data();
+    for (const SpriteColumn& c : columns_) {
+        const unsigned w = c.weight, left = 256 - w;
+        for (size_t k = 0; k < 4; ++k)
+            sum[k] = static_cast<std::uint16_t>(row[c.left + k] * left + row[c.right + k] * w);
+        sum += 4;
+    }
+    return into.sums.data();
 }
 
 void RendererCanvas::blendTexels(std::uint8_t* p, const std::uint8_t* texels, int count, Color tint) {

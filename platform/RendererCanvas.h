@@ -61,6 +61,15 @@ private:
     // `count` pixels from `p` covered fully by `color`.
     void fillRun(std::uint8_t* p, int count, Color color);
     void drawSpriteAxis(const PixelQuad& quad, const Texture& sprite, Color tint);
+    // A source row of the sprite being drawn mixed along x for each of `columns_`, kept while the
+    // rows of pixels still sample it (see mixedRow); `source` is -1 for none.
+    struct MixedRow {
+        int source = -1;
+        std::vector<std::uint16_t> sums; // per channel: left * (256 - weight) + right * weight
+    };
+    // The mix of source row `source` (its texels at `row`), made unless held, never in place of
+    // the one of row `keep`.
+    const std::uint16_t* mixedRow(int source, int keep, const std::uint8_t* row);
     // Blends `count` sampled texels (RGBA) tinted onto the pixels from `p`.
     void blendTexels(std::uint8_t* p, const std::uint8_t* texels, int count, Color tint);
 
@@ -69,5 +78,6 @@ private:
     bool opaque_ = false; // every pixel's alpha is 255
     // Scratch of drawSpriteAxis, kept between sprites so that drawing allocates nothing.
     std::vector<SpriteColumn> columns_;
+    MixedRow mixed_[2];
     std::vector<std::uint8_t> texels_;
 };
