@@ -77,7 +77,9 @@ inline void blendTexel(std::uint8_t* p, const std::uint8_t* texel, Color tint) {
 // The runs below blend onto opaque pixels only, where blendPixel comes down to one formula per
 // channel, (c * a + p * (255 - a) + 127) / 255, that also holds at its two ends: alpha 0 keeps
 // the pixel and alpha 255 gives the colour. Without those branches the loops vectorise; every
-// sum stays below 65536, so 16-bit lanes hold it.
+// sum stays below 65536, so 16-bit lanes hold it. The alpha channel goes through the same
+// formula with 255 for the colour's, which keeps it 255: writing all four bytes of a pixel
+// vectorises far better than skipping one.
 using Sum = std::uint16_t;
 
 inline std::uint8_t overOpaque(unsigned colourTimesAlpha, unsigned pixel, unsigned keep) {
@@ -96,11 +98,12 @@ void storeRun(std::uint8_t* p, size_t count, Color c) {
 // One colour "over" `count` opaque pixels, its terms computed once.
 void overOpaqueRun(std::uint8_t* p, size_t count, Color c) {
     const unsigned a = c.a, keep = 255 - a;
-    const unsigned r = c.r * a, g = c.g * a, b = c.b * a;
+    const unsigned r = c.r * a, g = c.g * a, b = c.b * a, opaque = 255 * a;
     for (size_t i = 0; i < count; ++i, p += 4) {
         p[0] = overOpaque(r, p[0], keep);
         p[1] = overOpaque(g, p[1], keep);
         p[2] = overOpaque(b, p[2], keep);
+        p[3] = overOpaque(opaque, p[3], keep);
     }
 }
 
@@ -111,10 +114,12 @@ void overOpaqueMaskRun(std::uint8_t* p, const std::uint8_t* mask, size_t count, 
         p[0] = overOpaque(c.r * a, p[0], keep);
         p[1] = overOpaque(c.g * a, p[1], keep);
         p[2] = overOpaque(c.b * a, p[2], keep);
+        p[3] = overOpaque(255 * a, p[3], keep);
     }
 }
 
-// Sampled texels, tinted, "over" `count` opaque pixels.
+// Sampled texels, tinted, "over" `count` opaque pixels (here the alpha byte is left alone: with
+// each pixel's own alpha, leaving it vectorises better).
 void overOpaqueTexelRun(std::uint8_t* p, const std::uint8_t* texels, size_t count, Color tint) {
     for (size_t i = 0; i < count; ++i, p += 4, texels += 4) {
         const unsigned a = static_cast<Sum>(texels[3] * tint.a + 127) / 255, keep = 255 - a;
@@ -188,11 +193,23 @@ void RendererCanvas::resize(int width, int height) {
     pixels_.height = std::max(height, 1);
     pixels_.rgba.assign(static_cast<size_t>(pixels_.width) * static_cast<size_t>(pixels_.height) * 4, 0);
     opaque_ = false;
+    uniform_.reset();
     resetClip();
 }
 
+const Texture& RendererCanvas::pixels() const {
+    settle();
+    return pixels_;
+}
+
+void RendererCanvas::settle() const {
+    if (!uniform_) return;
+    storeRun(pixels_.rgba.data(), pixels_.rgba.size() / 4, *uniform_);
+    uniform_.reset();
+}
+
 void RendererCanvas::clear(Color color) {
-    storeRun(pixels_.rgba.data(), pixels_.rgba.size() / 4, color);
+    uniform_ = color;
     opaque_ = color.a == 255;
 }
 
@@ -239,6 +256,17 @@ void RendererCanvas::fillAxisRect(const PixelQuad& q, Color color) {
                   static_cast<int>(std::lround(q.x + q.width)), static_cast<int>(std::lround(q.y + q.height))}
             .intersect(clip_);
     if (r.empty()) return;
+    const bool whole = r.x0 == 0 && r.y0 == 0 && r.x1 == pixels_.width && r.y1 == pixels_.height;
+    if (whole && (color.a == 255 || uniform_)) {
+        // The canvas is left one colour: the one pixel it is blended once.
+        const Color below = uniform_.value_or(color);
+        std::uint8_t p[4] = {below.r, below.g, below.b, below.a};
+        blendPixel(p, color, 255);
+        uniform_ = Color{p[0], p[1], p[2], p[3]};
+        opaque_ = p[3] == 255;
+        return;
+    }
+    settle();
     for (int y = r.y0; y < r.y1; ++y)
         fillRun(pixelAt(r.x0, y), r.x1 - r.x0, color);
 }
@@ -248,6 +276,7 @@ void RendererCanvas::fillShape(const PixelQuad& q, Shape shape, Color color, flo
     if (shape == Shape::Rectangle && std::fmod(q.degrees, 360.0f) == 0) return fillAxisRect(q, color);
     const PixelRect box = bounds(q);
     if (box.empty()) return;
+    settle();
     const QuadMapping map(q);
     const float halfW = q.width / 2, halfH = q.height / 2;
     // Coverage of one pixel: 1 inside, 0 outside, a linear ramp over the pixel at the edge.
@@ -277,6 +306,7 @@ void RendererCanvas::drawSprite(const PixelQuad& q, const Texture& sprite, Color
     if (std::fmod(q.degrees, 360.0f) == 0) return drawSpriteAxis(q, sprite, tint);
     const PixelRect box = bounds(q);
     if (box.empty()) return;
+    settle();
     const QuadMapping map(q);
     // Texel coordinates with 8 fractional bits, centred on texels.
     const float toU = static_cast<float>(sprite.width) / q.width,
@@ -331,6 +361,7 @@ void RendererCanvas::drawSpriteAxis(const PixelQuad& q, const Texture& sprite, C
                             u < 0 ? 0u : static_cast<std::uint32_t>(u & 255)});
     }
     if (columns_.empty()) return;
+    settle();
     const int count = static_cast<int>(columns_.size());
     const size_t channels = columns_.size() * 4;
     texels_.resize(channels);
@@ -388,6 +419,7 @@ void RendererCanvas::drawMask(int x, int y, int maskWidth, int maskHeight, const
                               int pitch, Color color) {
     const PixelRect r = PixelRect{x, y, x + maskWidth, y + maskHeight}.intersect(clip_);
     if (r.empty() || color.a == 0) return;
+    settle();
     const size_t count = static_cast<size_t>(r.x1 - r.x0);
     for (int row = r.y0; row < r.y1; ++row) {
         const std::uint8_t* m = mask + static_cast<ptrdiff_t>(row - y) * pitch + (r.x0 - x);

@@ -3,6 +3,7 @@
 #include "platform/Texture.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A pixel rectangle, half-open: [x0, x1) x [y0, y1), rows counted from the top.
@@ -34,7 +35,7 @@ public:
     void resize(int width, int height);
     int width() const { return pixels_.width; }
     int height() const { return pixels_.height; }
-    const Texture& pixels() const { return pixels_; }
+    const Texture& pixels() const;
 
     void clear(Color color);
     void setClip(const PixelRect& clip);
@@ -55,6 +56,8 @@ private:
         std::uint32_t left, right, weight;
     };
 
+    // Stores the pending colour of a uniform canvas into every pixel (see uniform_).
+    void settle() const;
     std::uint8_t* pixelAt(int x, int y);
     PixelRect bounds(const PixelQuad& quad) const;
     void fillAxisRect(const PixelQuad& quad, Color color);
@@ -73,9 +76,13 @@ private:
     // Blends `count` sampled texels (RGBA) tinted onto the pixels from `p`.
     void blendTexels(std::uint8_t* p, const std::uint8_t* texels, int count, Color tint);
 
-    Texture pixels_;
+    mutable Texture pixels_;
     PixelRect clip_;
     bool opaque_ = false; // every pixel's alpha is 255
+    // While every pixel is one colour (after a clear or fills of the whole canvas), that colour,
+    // stored only once something else is drawn or the pixels are read: a screen's background
+    // then costs one pass over the canvas instead of two.
+    mutable std::optional<Color> uniform_;
     // Scratch of drawSpriteAxis, kept between sprites so that drawing allocates nothing.
     std::vector<SpriteColumn> columns_;
     MixedRow mixed_[2];

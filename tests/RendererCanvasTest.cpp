@@ -52,11 +52,18 @@ TEST(RendererCanvas, FillsMasksAndPicturesBlendEachPixelOver) {
     const Color tints[] = {Color::white(), {200, 100, 50, 255}, {255, 255, 255, 128}, {200, 200, 200, 128}};
     for (const Color ground : kGrounds)
         for (const Color colour : kColours) {
+            // Twice over the whole canvas (which stays one colour), over a part of it, then over
+            // the whole again.
             RendererCanvas canvas(8, 3);
             canvas.clear(ground);
+            canvas.fillShape({0, 0, 8, 3}, RendererCanvas::Shape::Rectangle, colour);
+            canvas.fillShape({-1, -1, 10, 5}, RendererCanvas::Shape::Rectangle, colour);
             canvas.fillShape({2, 0, 4, 3}, RendererCanvas::Shape::Rectangle, colour);
+            canvas.fillShape({0, 0, 8, 3}, RendererCanvas::Shape::Rectangle, colour);
+            auto over2 = [&](Color below) { return over(over(below, colour, 255), colour, 255); };
             for (int x = 0; x < 8; ++x)
-                EXPECT_EQ(pixel(canvas, x, 1), x >= 2 && x < 6 ? over(ground, colour, 255) : ground)
+                EXPECT_EQ(pixel(canvas, x, 1),
+                          x >= 2 && x < 6 ? over2(over2(ground)) : over(over2(ground), colour, 255))
                     << "fill at " << x << " of alpha " << int(colour.a) << " on alpha " << int(ground.a);
 
             canvas.clear(ground);
@@ -146,8 +153,10 @@ TEST(RendererCanvas, OpaqueCanvasDrawsWhatEachPixelBlendedByItselfGives) {
     RendererCanvas known(64, 48), unknown(64, 48);
     known.clear(ground);
     unknown.clear(Color::clear());
-    unknown.fillShape({0, 0, 64, 48}, RendererCanvas::Shape::Rectangle, ground);
+    unknown.fillShape({0, 0, 64, 20}, RendererCanvas::Shape::Rectangle, ground);
+    unknown.fillShape({0, 20, 64, 28}, RendererCanvas::Shape::Rectangle, ground);
     for (RendererCanvas* canvas : {&known, &unknown}) {
+        canvas->drawSprite({3, 3, 14, 10, 10, 8, 45}, sprite, Color::white()); // turned, before all else
         for (const Color colour : kColours) {
             canvas->fillShape({3.3f, 2.6f, 40.2f, 20.7f}, RendererCanvas::Shape::RoundedRectangle, colour, 6);
             canvas->fillShape({20, 10, 30, 24, 35, 22, 30}, RendererCanvas::Shape::Ellipse, colour);
