@@ -94,6 +94,8 @@ struct Renderer::Placement {
 };
 
 struct Renderer::Parts {
+    static constexpr unsigned kImage = 1u << 0, kLabel = 1u << 1, kButton = 1u << 2, kScrollView = 1u << 3,
+                              kField = 1u << 4, kDropdown = 1u << 5, kSlider = 1u << 6, kToggle = 1u << 7;
     const Image* image = nullptr;
     const Button* button = nullptr;
     const Slider* slider = nullptr;
@@ -103,21 +105,43 @@ struct Renderer::Parts {
     const Dropdown* dropdown = nullptr;
     const ScrollView* scrollView = nullptr;
 
-    // The first component of each kind, in one pass over the object's components.
-    explicit Parts(const SceneObject& o) {
+    // The first component of each kind; a component of none (a screen's own script) costs one
+    // look-up of its type.
+    Parts(const SceneObject& o, Renderer& renderer) {
         for (const auto& held : o.components()) {
             const Component* c = held.get();
-            static_cast<void>(take(image, c) || take(label, c) || take(button, c) || take(scrollView, c) ||
-                              take(field, c) || take(dropdown, c) || take(slider, c) || take(toggle, c));
+            const unsigned kinds = renderer.kindsOf(*c);
+            if (kinds == 0) continue;
+            take(image, c, kinds & kImage);
+            take(label, c, kinds & kLabel);
+            take(button, c, kinds & kButton);
+            take(scrollView, c, kinds & kScrollView);
+            take(field, c, kinds & kField);
+            take(dropdown, c, kinds & kDropdown);
+            take(slider, c, kinds & kSlider);
+            take(toggle, c, kinds & kToggle);
         }
     }
+    static unsigned kindsOf(const Component& c) {
+        return kindIf<Image>(c, kImage) | kindIf<Label>(c, kLabel) | kindIf<Button>(c, kButton) |
+               kindIf<ScrollView>(c, kScrollView) | kindIf<InputField>(c, kField) |
+               kindIf<Dropdown>(c, kDropdown) | kindIf<Slider>(c, kSlider) | kindIf<Toggle>(c, kToggle);
+    }
+    template <class T> static unsigned kindIf(const Component& c, unsigned kind) {
+        return dynamic_cast<const T*>(&c) != nullptr ? kind : 0;
+    }
     // Keeps the component in the slot while that is empty and the component is of its kind.
-    template <class T> static bool take(const T*& slot, const Component* c) {
-        if (slot != nullptr) return false;
-        slot = dynamic_cast<const T*>(c);
-        return slot != nullptr;
+    template <class T> static void take(const T*& slot, const Component* c, unsigned isKind) {
+        if (isKind != 0 && slot == nullptr) slot = dynamic_cast<const T*>(c);
     }
 };
+
+unsigned Renderer::kindsOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto it = kinds_.find(type);
+    if (it == kinds_.end()) it = kinds_.emplace(type, Parts::kindsOf(component)).first;
+    return it->second;
+}
 
 Renderer::ShapedText::ShapedText(TextFit text) : fitted(std::move(text)) {
     for (const TextLine& line : fitted.layout.lines)
@@ -190,7 +214,7 @@ void Renderer::drawChildren(const SceneObject& parent, const Placement& placed, 
         if (!visible(*child)) continue;
         const Vec2 pivot = child->worldPivotIn(placed.rect);
         const Placement own{child->worldRectAround(pivot), pivot, placed.turned || turned(*child)};
-        const Parts parts(*child);
+        const Parts parts(*child, *this);
         canvas_.setClip(clip);
         drawObject(*child, parts, own, time);
         PixelRect inner = clip;
@@ -199,11 +223,14 @@ void Renderer::drawChildren(const SceneObject& parent, const Placement& placed, 
     }
 }
 
-// Controls and labels draw within their rectangles (a label's lines with their leading), so one
-// that lies outside the clip is passed over before any text is laid out.
+// Controls and labels draw within their rectangles (a label's lines with their leading), and so
+// do pictures that are not turned, so one that lies outside the clip is passed over before any
+// text is laid out or shape set up.
 void Renderer::drawObject(const SceneObject& o, const Parts& parts, const Placement& placed, double time) {
     const Rect& r = placed.rect;
-    if (const auto* image = enabled(parts.image)) drawImage(*image, parts, placed, o);
+    const bool square = !placed.turned && o.rotation.z == 0;
+    if (const auto* image = enabled(parts.image); image && !(square && outsideClip(r)))
+        drawImage(*image, parts, placed, o);
     if (const auto* slider = enabled(parts.slider); slider && !outsideClip(r)) drawSlider(*slider, parts, r);
     if (const auto* toggle = enabled(parts.toggle)) drawToggle(*toggle, parts, r);
     if (const auto* label = enabled(parts.label); label && !labelOutsideClip(*label, r)) drawLabel(*label, r);
@@ -216,10 +243,14 @@ void Renderer::drawObject(const SceneObject& o, const Parts& parts, const Placem
 }
 
 bool Renderer::outsideClip(const Rect& rect) const {
+    // The canvas looks at most a pixel beyond the whole pixels a shape or sprite touches.
+    constexpr float kReach = 2;
     const PixelQuad q = toPixels(rect);
     const PixelRect& clip = canvas_.clip();
-    return q.x - 1 >= static_cast<float>(clip.x1) || q.x + q.width + 1 <= static_cast<float>(clip.x0) ||
-           q.y - 1 >= static_cast<float>(clip.y1) || q.y + q.height + 1 <= static_cast<float>(clip.y0);
+    return q.x - kReach >= static_cast<float>(clip.x1) ||
+           q.x + q.width + kReach <= static_cast<float>(clip.x0) ||
+           q.y - kReach >= static_cast<float>(clip.y1) ||
+           q.y + q.height + kReach <= static_cast<float>(clip.y0);
 }
 
 bool Renderer::labelOutsideClip(const Label& label, const Rect& r) {

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+class Component;
 class Engine;
 class SceneObject;
 class Dropdown;
@@ -88,6 +90,8 @@ private:
         explicit ShapedText(TextFit text);
     };
 
+    // Which of the kinds in Parts a component is (a bit each), worked out once for each type.
+    unsigned kindsOf(const Component& component);
     Placement placementOf(const SceneObject& object) const;
     void drawChildren(const SceneObject& parent, const Placement& placed, const PixelRect& clip, double time);
     void drawObject(const SceneObject& object, const Parts& parts, const Placement& placed, double time);
@@ -95,7 +99,7 @@ private:
                    const SceneObject& object);
     void foreshorten(PixelQuad& quad, const SceneObject& object) const;
     bool onCanvas(const PixelQuad& quad) const;
-    // Whether nothing drawn for a rectangle (within a pixel of it) can fall inside the clip.
+    // Whether nothing drawn for a rectangle (within two pixels of it) can fall inside the clip.
     bool outsideClip(const Rect& rect) const;
     bool labelOutsideClip(const Label& label, const Rect& rect);
     // The most leading a label's lines let stand out of its box at a font size or any it shrinks to.
@@ -134,4 +138,5 @@ private:
     std::unordered_map<std::string, ShapedText> layouts_;
     std::unordered_map<std::string, ShapedText> fitted_;
     std::unordered_map<std::int64_t, float> spareLeading_; // by font size and boldness
+    std::unordered_map<const std::type_info*, unsigned> kinds_;
 };

@@ -129,6 +129,28 @@ void overOpaqueTexelRun(std::uint8_t* p, const std::uint8_t* texels, size_t coun
     }
 }
 
+// Untinted texels "over" `count` opaque pixels. Pictures are mostly opaque or cut out, so a row
+// is often copied whole, else each texel copied, passed over or blended by itself.
+void overOpaqueUntintedRun(std::uint8_t* p, const std::uint8_t* texels, size_t count) {
+    unsigned all = 255;
+    for (size_t i = 0; i < count; ++i)
+        all &= texels[i * 4 + 3];
+    if (all == 255) {
+        std::memcpy(p, texels, count * 4);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i, p += 4, texels += 4) {
+        const unsigned a = texels[3], keep = 255 - a;
+        if (a == 255) {
+            std::memcpy(p, texels, 4);
+        } else if (a != 0) {
+            p[0] = overOpaque(texels[0] * a, p[0], keep);
+            p[1] = overOpaque(texels[1] * a, p[1], keep);
+            p[2] = overOpaque(texels[2] * a, p[2], keep);
+        }
+    }
+}
+
 // Signed distance (pixels, negative inside) from a point to a shape centred on the origin.
 float shapeDistance(RendererCanvas::Shape shape, float x, float y, float halfW, float halfH, float radius) {
     const float ax = std::fabs(x), ay = std::fabs(y);
@@ -410,6 +432,7 @@ const std::uint16_t* RendererCanvas::mixedRow(int source, int keep, const std::u
 
 void RendererCanvas::blendTexels(std::uint8_t* p, const std::uint8_t* texels, int count, Color tint) {
     const size_t n = static_cast<size_t>(count);
+    if (opaque_ && tint == Color::white()) return overOpaqueUntintedRun(p, texels, n);
     if (opaque_) return overOpaqueTexelRun(p, texels, n, tint);
     for (size_t i = 0; i < n; ++i)
         blendTexel(p + i * 4, texels + i * 4, tint);

@@ -143,7 +143,9 @@ TEST(RendererCanvas, OpaqueCanvasDrawsWhatEachPixelBlendedByItselfGives) {
     std::vector<Color> texels(16 * 12);
     for (Color& t : texels)
         t = {next(), next(), next(), next()};
-    texels[0].a = 0, texels[1].a = 255, texels[2].a = 255; // runs of the two ends too
+    texels[0].a = 0, texels[1].a = 255, texels[2].a = 255; // the two ends inside a row
+    for (int x = 0; x < 16; ++x)
+        texels[16 + x].a = 255, texels[32 + x].a = 0; // and rows of them
     const Texture sprite = texture(16, 12, texels);
     std::vector<std::uint8_t> mask(13 * 9);
     for (std::uint8_t& m : mask)
@@ -168,6 +170,7 @@ TEST(RendererCanvas, OpaqueCanvasDrawsWhatEachPixelBlendedByItselfGives) {
             canvas->drawSprite({30, 30, 14, 10, 37, 35, 45}, sprite, tint); // turned
             canvas->drawSprite({48, 20, 16, 12}, sprite, tint);             // texel for pixel
         }
+        canvas->drawSprite({48, 36, 16, 12}, sprite, Color::white()); // untinted, over the rest
     }
     EXPECT_EQ(known.pixels().rgba, unknown.pixels().rgba);
 }
