@@ -199,6 +199,26 @@ TEST_F(RendererTest, ScrollViewClipsItsContent) {
     EXPECT_EQ(at(r.x + 10, r.y + r.height - 10), kCard);
 }
 
+TEST_F(RendererTest, ScrollViewShowsTheDescendersOfALabelJustOutsideIt) {
+    // The label's box ends a unit above the view, but its line's leading (drawn with it) and the
+    // descenders in it reach into the view.
+    SceneObject& view = place(engine_.root(), "scroll", {0, -420}, {400, 200});
+    auto& scroll = view.add<ScrollView>();
+    SceneObject& content = place(view, "content", {0, 0}, {400, 600});
+    content.anchor = content.pivot = {0.5f, 1};
+    scroll.content = &content;
+    SceneObject& above = place(content, "encima", {0, 1}, {400, 40});
+    above.anchor = {0.5f, 1};
+    above.pivot = {0.5f, 0};
+    auto& label = above.add<Label>();
+    label.text = "gggggggggg";
+    label.fontSize = 40;
+    renderer_.draw(engine_);
+    const Rect r = view.worldRect();
+    EXPECT_GT(pixelsOtherThan({r.x, r.y + r.height - 3, r.width, 3.5f}, kPage), 0);
+    EXPECT_EQ(pixelsOtherThan({r.x, r.y + r.height + 1, r.width, 40}, kPage), 0); // the view clips it
+}
+
 TEST_F(RendererTest, PicturesAreScaledTintedAndTurned) {
     auto texture = std::make_shared<Texture>();
     texture->width = 2;
