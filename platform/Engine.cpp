@@ -278,13 +278,23 @@ void collectRunnable(const SceneObject& object, std::vector<std::shared_ptr<Comp
 } // namespace
 
 void Engine::runUpdates() {
-    std::vector<std::shared_ptr<Component>> runnable;
+    auto runnable = std::move(runnable_); // the last frame's storage
+    runnable.clear();
     collectRunnable(*root_, runnable);
     collectRunnable(*kept_, runnable);
+    // The walk passed every object it collected active below active parents; while no active
+    // flag or parent changes, an update need not walk up its object's parents again.
+    const bool rootsActive = root_->activeSelf() && kept_->activeSelf();
+    const auto changes = SceneObject::hierarchyChanges();
+    const auto activeInHierarchy = [&](const SceneObject& object) {
+        return (rootsActive && SceneObject::hierarchyChanges() == changes) || object.activeInHierarchy();
+    };
     for (const auto& component : runnable)
         if (component->alive() && component->started_ && component->enabled &&
-            component->object_->activeInHierarchy())
+            activeInHierarchy(*component->object_))
             guarded([&] { component->update(); });
+    runnable.clear(); // no component is held past the updates
+    runnable_ = std::move(runnable);
 }
 
 void Engine::runInput() {
@@ -298,7 +308,7 @@ void Engine::runLayouts(SceneObject& object) {
     for (const auto& c : object.children()) {
         if (!c->alive() || !c->activeSelf()) continue;
         runLayouts(*c);
-        if (auto* layout = c->get<LayoutGroup>()) layout->arrange();
+        if (LayoutGroup* layout = c->layoutGroup()) layout->arrange();
     }
 }
 

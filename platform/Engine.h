@@ -140,6 +140,7 @@ private:
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<SceneObject>> pendingDestroy_;
     std::vector<std::shared_ptr<RunningRoutine>> routines_;
+    std::vector<std::shared_ptr<Component>> runnable_; // storage for one frame's updates, reused
     std::vector<std::function<void()>> queuedInput_;
     std::weak_ptr<SceneObject> focused_;
     Input input_;

@@ -1,6 +1,7 @@
 #include "platform/SceneObject.h"
 
 #include "platform/Engine.h"
+#include "platform/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -15,7 +16,9 @@ bool SceneObject::activeInHierarchy() const {
 }
 
 void SceneObject::setActive(bool active) {
+    if (active_ == active) return;
     active_ = active;
+    ++hierarchyChanges_;
 }
 
 SceneObject* SceneObject::child(int index) const {
@@ -45,6 +48,7 @@ void SceneObject::detachFromParent() {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
     if (it != siblings.end()) siblings.erase(it);
     parent_ = nullptr;
+    ++hierarchyChanges_;
 }
 
 void SceneObject::setParent(SceneObject* newParent) {
@@ -54,6 +58,7 @@ void SceneObject::setParent(SceneObject* newParent) {
     if (newParent != nullptr) {
         parent_ = newParent;
         newParent->children_.push_back(self);
+        ++hierarchyChanges_;
     }
 }
 
@@ -82,6 +87,7 @@ SceneObject* SceneObject::findDescendant(std::string_view descendantName) const 
 
 void SceneObject::attach(std::shared_ptr<Component> component) {
     component->object_ = this;
+    if (layout_ == nullptr) layout_ = dynamic_cast<LayoutGroup*>(component.get());
     components_.push_back(component);
     if (Engine::exists()) engine().registerComponent(component);
 }

@@ -2,10 +2,13 @@
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class LayoutGroup;
 
 // One object of a screen's tree: name, tag, active flag, parent and children, local placement,
 // and the components it carries.
@@ -33,6 +36,10 @@ public:
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
     void setActive(bool active);
+    // Counts the changes that can take objects out of the active part of their tree or bring
+    // them in (an active flag that changed, a parent that changed). A walk that saw an object
+    // active below active parents knows it still is while this count stays the same.
+    static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
     // False once destroy was asked for: lookups and references no longer see the object.
     bool alive() const { return !destroyRequested_; }
@@ -82,6 +89,8 @@ public:
         return found;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // The first layout component of this object, if any (the same as get<LayoutGroup>()).
+    LayoutGroup* layoutGroup() const { return layout_; }
 
     // The rectangle in canvas units, from the placement of this object and its parents.
     Rect worldRect() const;
@@ -106,4 +115,6 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    LayoutGroup* layout_ = nullptr;
+    static inline std::uint64_t hierarchyChanges_ = 0;
 };

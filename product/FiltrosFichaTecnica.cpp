@@ -7,6 +7,7 @@
 #include "catalogue/DropDown_rin.h"
 #include "catalogue/DropDown_serie.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/ProductIndex.h"
 #include "catalogue/ScreenControllers.h"
 #include "catalogue/TextRecords.h"
 #include "platform/Engine.h"
@@ -56,12 +57,6 @@ bool brandPasses(const JsonValue& product, int marca) {
     return marca == 1 || product["brand_id"].text() == std::to_string(marca - 1);
 }
 
-JsonValue productWithNumber(const JsonValue& products, long long id) {
-    for (JsonValue product : products)
-        if (numberOf(product["id"]) == static_cast<double>(id)) return product;
-    return {};
-}
-
 std::string hitEntry(size_t position, std::string_view productId, std::string_view size) {
     return std::to_string(position) + "_" + std::string(productId) + "_" + std::string(size);
 }
@@ -102,12 +97,15 @@ void FiltrosFichaTecnica::start() {
 // off the frame and show on the cards from the frame they arrive in.
 void FiltrosFichaTecnica::activarfiltros() {
     imgllantas.clear();
+    picturesByName_.clear();
     if (store() == nullptr) return;
     for (JsonValue product : store()->itemDataProducts.root()) {
         const std::string stem = pictureStem(product["picture"].text());
         if (stem.empty()) continue;
         if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
+    for (const Sprite& picture : imgllantas)
+        picturesByName_[picture->name] = picture;
 }
 
 void FiltrosFichaTecnica::selecmarca(int value) {
@@ -206,8 +204,7 @@ Routine FiltrosFichaTecnica::ordenarproducts() {
 Routine FiltrosFichaTecnica::crearllanta2D(int /*position*/, std::string product_id, std::string size) {
     SceneObject* holder = engine().findWithTag("llantas");
     if (store() == nullptr || holder == nullptr || !llanta) co_return;
-    for (JsonValue product : store()->itemDataProducts.root()) {
-        if (product["id"].text() != product_id) continue;
+    for (const JsonValue& product : ProductIndex::ofStore().records(product_id)) {
         if (contadorposy % 2 == 0 && contadorposy != 0) {
             const int rowTop = posy;
             posy -= kRowHeight;
@@ -233,9 +230,9 @@ void FiltrosFichaTecnica::dressCard(SceneObject& card, const JsonValue& product,
     const std::string stem = pictureStem(product["picture"].text());
     if (Label* name = look->nombrellanta.get()) name->text = std::string(product["design"].text());
     if (Image* picture = look->imgllanta.get()) {
-        picture->sprite = nullptr; // a product without a loaded picture shows none
-        for (const Sprite& loaded : imgllantas)
-            if (loaded && loaded->name == stem) picture->sprite = loaded;
+        const auto loaded = picturesByName_.find(stem);
+        // A product without a loaded picture shows none.
+        picture->sprite = loaded != picturesByName_.end() ? loaded->second : nullptr;
     }
     if (const auto colours = brandLook(product["brand_id"])) {
         paint(look->bgnombrellanta, colours->band);
@@ -258,6 +255,7 @@ FiltrosFichaTecnica::TextList
 FiltrosFichaTecnica::sizeHits(const JsonValue& tireSelector, const JsonValue& products, int marca,
                               const std::string& ancho, const std::string& serie, const std::string& rin) {
     TextList hits;
+    std::optional<ProductIndex> index; // built at the first size of a brand filter
     size_t k = 0;
     for (JsonValue sizes : tireSelector) {
         const std::string_view key = sizes.key();
@@ -267,7 +265,8 @@ FiltrosFichaTecnica::sizeHits(const JsonValue& tireSelector, const JsonValue& pr
                 continue;
             if (marca != 1) {
                 const auto id = Numbers::parseInt(key);
-                const JsonValue product = id ? productWithNumber(products, *id) : JsonValue();
+                if (!index) index.emplace(products);
+                const JsonValue product = id ? index->firstWithNumber(static_cast<double>(*id)) : JsonValue();
                 if (!product || !brandPasses(product, marca)) continue;
             }
             hits.push_back(hitEntry(k, key, record["mesure"].text()));
@@ -293,11 +292,11 @@ FiltrosFichaTecnica::TextList FiltrosFichaTecnica::designHits(const JsonValue& p
 FiltrosFichaTecnica::TextList FiltrosFichaTecnica::brandOrder(const TextList& hits,
                                                               const JsonValue& products) {
     std::array<TextList, 3> buckets;
+    const ProductIndex index(products);
     for (const std::string& entry : hits) {
         const auto fields = splitRecord(entry, '_');
         if (fields.size() < 3) continue;
-        for (JsonValue product : products) {
-            if (product["id"].text() != fields[1]) continue;
+        for (const JsonValue& product : index.records(fields[1])) {
             const auto brand = numberOf(product["brand_id"]);
             for (int b = 1; b <= 3; ++b)
                 if (brand == static_cast<double>(b))

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The technical sheet's controller: brand buttons, the size and design filter tabs, the search
@@ -75,4 +76,6 @@ private:
     void setContentHeight(float height) const;
 
     bool searching_ = false;
+    // The product pictures of imgllantas by name; the last of a name is the one shown.
+    std::unordered_map<std::string, Sprite> picturesByName_;
 };

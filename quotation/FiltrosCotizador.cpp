@@ -90,6 +90,7 @@ void FiltrosCotizador::StartPopup() {
 
 void FiltrosCotizador::activarfiltros() {
     imgllantas.clear();
+    picturesByName_.clear();
     path = Folders::package() + "/";
     if (store() == nullptr) return;
     for (JsonValue product : store()->itemDataProducts.root()) {
@@ -97,6 +98,8 @@ void FiltrosCotizador::activarfiltros() {
         if (const size_t png = stem.find(".png"); png != std::string::npos) stem.erase(png, 4);
         if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
+    for (const Sprite& picture : imgllantas)
+        picturesByName_.try_emplace(picture->name, picture);
 }
 
 void FiltrosCotizador::marca(const std::string& m) {

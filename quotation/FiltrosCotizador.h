@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class SceneObject;
@@ -86,4 +87,7 @@ private:
     void layoutAfterTyreChange(float delta);
     void layoutAfterServiceChange(float delta);
     void setContentHeight(float height);
+
+    // The product pictures of imgllantas by name; the first of a name is the one shown.
+    std::unordered_map<std::string, Sprite> picturesByName_;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/MensajeAdvertencia.h"
+#include "catalogue/ProductIndex.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/Engine.h"
 #include "platform/InputField.h"
@@ -59,11 +60,8 @@ SceneObject* FiltrosCotizador::tyreRow(std::string_view key) const {
 }
 
 std::vector<JsonValue> FiltrosCotizador::productRecords(std::string_view productId) const {
-    std::vector<JsonValue> found;
-    if (store() == nullptr) return found;
-    for (JsonValue product : store()->itemDataProducts.root())
-        if (product["id"].text() == productId) found.push_back(product);
-    return found;
+    const auto found = ProductIndex::ofStore().records(productId);
+    return {found.begin(), found.end()};
 }
 
 void FiltrosCotizador::buildTyreRow(const std::string& key, JsonValue product,
@@ -72,9 +70,9 @@ void FiltrosCotizador::buildTyreRow(const std::string& key, JsonValue product,
     if (rows == nullptr || !item) return;
     std::string stem(product["picture"].text());
     if (const size_t png = stem.find(".png"); png != std::string::npos) stem.erase(png, 4);
-    const auto picture = std::find_if(imgllantas.begin(), imgllantas.end(),
-                                      [&](const Sprite& p) { return p && p->name == stem; });
-    ProfilePic = picture != imgllantas.end() ? PictureCache::lowerLeftArea(*picture, 380, 466) : Sprite();
+    const auto picture = picturesByName_.find(stem);
+    ProfilePic =
+        picture != picturesByName_.end() ? PictureCache::lowerLeftArea(picture->second, 380, 466) : Sprite();
     cantidad = 1;
 
     SceneObject& row = engine().clone(item, *rows);

@@ -2,6 +2,7 @@
 
 #include "catalogue/CurrentStore.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/ProductIndex.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
@@ -103,11 +104,7 @@ PdfTable band(std::vector<PdfColumn> columns, float size, PdfColor background, f
 
 // The last product record of the catalogue whose id, by its text, is the product id.
 JsonValue productRecord(std::string_view productId) {
-    JsonValue found;
-    if (!LoadJSONS::_instance) return found;
-    for (JsonValue product : LoadJSONS::_instance->itemDataProducts.root())
-        if (product["id"].text() == productId) found = product;
-    return found;
+    return ProductIndex::ofStore().last(productId);
 }
 
 // The brand of a record whose brand_id is the JSON number 1, 2 or 3; a string never matches.

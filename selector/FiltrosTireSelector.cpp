@@ -52,6 +52,7 @@ void FiltrosTireSelector::start() {
 // off the frame and show on the cards from the frame they arrive in.
 void FiltrosTireSelector::activarfiltros() {
     imgllantas.clear();
+    picturesByName_.clear();
     const LoadJSONS* store = LoadJSONS::_instance.get();
     if (store == nullptr) return;
     for (JsonValue product : store->itemDataProducts.root()) {
@@ -61,6 +62,9 @@ void FiltrosTireSelector::activarfiltros() {
         if (stem.empty()) continue;
         if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
+    picturesByName_.clear();
+    for (const Sprite& picture : imgllantas)
+        picturesByName_[picture->name] = picture;
 }
 
 void FiltrosTireSelector::activarfiltromedida() {
@@ -127,7 +131,7 @@ void FiltrosTireSelector::deselectsubmenu() {
 }
 
 void FiltrosTireSelector::limpiarlistas() {
-    llantas_creadas_rin.clear();
+    forgetCards();
     wiserimev.clear();
     arrayproducts.clear();
     arrayposterior.clear();
@@ -270,10 +274,10 @@ FiltrosTireSelector::TextList FiltrosTireSelector::combinedRows() const {
     TextList combined;
     for (const auto& record : arrayproducts)
         combined.push_back(record.row());
+    std::unordered_set<std::string> listed(combined.begin(), combined.end());
     for (const auto& record : arrayposterior) {
         std::string row = record.row();
-        if (std::find(combined.begin(), combined.end(), row) == combined.end())
-            combined.push_back(std::move(row));
+        if (listed.insert(row).second) combined.push_back(std::move(row));
     }
     return combined;
 }
@@ -339,7 +343,7 @@ void FiltrosTireSelector::submenu(SceneObject& btn) {
 
 // The reset every tab listing begins with: the size keys stay.
 void FiltrosTireSelector::resetListing() {
-    llantas_creadas_rin.clear();
+    forgetCards();
     arrayproducts.clear();
     arrayposterior.clear();
     listproducts.clear();

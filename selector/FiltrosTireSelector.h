@@ -11,7 +11,9 @@
 #include "selector/TyreRecords.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The tyre selector's controller: the search by size or by vehicle, the four size tabs
@@ -131,10 +133,24 @@ private:
     std::string classFlag(const JsonValue& record) const;
     void setContentHeight(float height);
     void makeRoomBelow(const SceneObject& card, SceneObject& holder);
+    // crearllanta2Dv in the grid holder found already.
+    void addToGrid(SceneObject& holder, const std::string& product_id, const std::string& descripcionJSON,
+                   const std::string& rin, const std::string& mesureJSON);
     TextList combinedRows() const;
     void appendKey(const std::string& key);
+    // The rows of the size keys' rims (raised by `plus`), key by key in row order, once per
+    // product record of the row's id, each with that record's brand id appended.
+    TextList brandedRows(int plus) const;
+    // Forgets the cards of the last listing (their objects go with the holder's children).
+    void forgetCards();
+    // The living card of that name made by this listing, if any.
+    SceneObject* cardNamed(const std::string& name) const;
 
     bool searching_ = false;
     std::vector<std::string> windowTags_; // size mode: "productos" or "posterior" per window
     std::string currentTag_;
+    // The cards of llantas_creadas_rin by name.
+    std::unordered_map<std::string, std::weak_ptr<SceneObject>> cardsByName_;
+    // The product pictures of imgllantas by name; the last of a name is the one shown.
+    std::unordered_map<std::string, Sprite> picturesByName_;
 };

@@ -1,5 +1,6 @@
 // The tyre selector's result ordering (by rim, then by brand) and its grid of tyre cards.
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/ProductIndex.h"
 #include "catalogue/TextRecords.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 using namespace TyreRecords;
@@ -34,13 +36,6 @@ std::string pictureStem(std::string_view picture) {
     for (auto at = stem.find(".png"); at != std::string::npos; at = stem.find(".png"))
         stem.erase(at, 4);
     return stem;
-}
-
-SceneObject* liveChild(SceneObject* parent, std::string_view name) {
-    if (parent == nullptr) return nullptr;
-    for (const auto& child : parent->children())
-        if (child->alive() && child->name == name) return child.get();
-    return nullptr;
 }
 
 int liveChildCount(const SceneObject& parent) {
@@ -113,41 +108,69 @@ Routine FiltrosTireSelector::ordenarproductsplus1y2(int plus) {
 }
 
 Routine FiltrosTireSelector::ordering(int plus) {
-    TextList listacompleta;
     wiserimev = ordenarrin(wiserimev);
     co_await nextFrame();
-    const LoadJSONS* store = LoadJSONS::_instance.get();
-    const JsonValue products = store ? store->itemDataProducts.root() : JsonValue();
-    for (const auto& key : wiserimev) {
-        const auto keyParts = splitRecord(key, '_');
-        const auto rim = raisedRim(keyParts[2], plus); // the keys hold whole rims after the rim order
-        if (!rim) continue;
-        for (const auto& row : listproducts) {
-            const auto parts = splitRecord(row, '_');
-            if (parts.size() < 6 || parts[3] != *rim) continue;
-            for (JsonValue product : products)
-                if (product["id"].text() == parts[1])
-                    listacompleta.push_back(row + "_" + std::string(product["brand_id"].text()));
-        }
-    }
+    const TextList listacompleta = brandedRows(plus);
     co_await nextFrame();
     addToBar(0.9f);
     hideBusyOverlay();
+    // The grid holder is the same for every entry: the cards placed in it carry no tag.
+    SceneObject* holder = engine().findWithTag("llantas");
     for (const auto& entry : brandOrder(listacompleta)) {
         const auto parts = splitRecord(entry, '_');
-        crearllanta2Dv(parts[1], parts[2], parts[3], parts[5]);
+        if (holder) addToGrid(*holder, parts[1], parts[2], parts[3], parts[5]);
     }
     co_await nextFrame();
 }
 
+FiltrosTireSelector::TextList FiltrosTireSelector::brandedRows(int plus) const {
+    struct Row {
+        const std::string* text;
+        std::string productId;
+    };
+    std::unordered_map<std::string, std::vector<Row>> rowsByRim;
+    for (const auto& row : listproducts) {
+        auto parts = splitRecord(row, '_');
+        if (parts.size() >= 6) rowsByRim[parts[3]].push_back({&row, std::move(parts[1])});
+    }
+    const ProductIndex& products = ProductIndex::ofStore();
+    TextList branded;
+    for (const auto& key : wiserimev) {
+        const auto keyParts = splitRecord(key, '_');
+        const auto rim = raisedRim(keyParts[2], plus); // the keys hold whole rims after the rim order
+        if (!rim) continue;
+        const auto rows = rowsByRim.find(*rim);
+        if (rows == rowsByRim.end()) continue;
+        for (const Row& row : rows->second)
+            for (const JsonValue& product : products.records(row.productId))
+                branded.push_back(*row.text + "_" + std::string(product["brand_id"].text()));
+    }
+    return branded;
+}
+
+void FiltrosTireSelector::forgetCards() {
+    llantas_creadas_rin.clear();
+    cardsByName_.clear();
+}
+
+SceneObject* FiltrosTireSelector::cardNamed(const std::string& name) const {
+    const auto found = cardsByName_.find(name);
+    if (found == cardsByName_.end()) return nullptr;
+    const auto card = found->second.lock();
+    return card && card->alive() ? card.get() : nullptr;
+}
+
 void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const std::string& descripcionJSON,
                                          const std::string& rin, const std::string& mesureJSON) {
-    const LoadJSONS* store = LoadJSONS::_instance.get();
-    SceneObject* holder = engine().findWithTag("llantas");
-    if (store == nullptr || holder == nullptr) return;
-    JsonValue product;
-    for (JsonValue candidate : store->itemDataProducts.root())
-        if (candidate["id"].text() == product_id) product = candidate;
+    if (SceneObject* holder = engine().findWithTag("llantas"))
+        addToGrid(*holder, product_id, descripcionJSON, rin, mesureJSON);
+}
+
+void FiltrosTireSelector::addToGrid(SceneObject& holder, const std::string& product_id,
+                                    const std::string& descripcionJSON, const std::string& rin,
+                                    const std::string& mesureJSON) {
+    if (LoadJSONS::_instance == nullptr) return;
+    const JsonValue product = ProductIndex::ofStore().last(product_id);
     if (!product) return;
     const std::string design(product["design"].text());
     const std::string id(product["id"].text());
@@ -157,7 +180,7 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
     const std::string name = design + "_" + rin;
     const int productNumber = static_cast<int>(Numbers::parseInt(product_id).value_or(0));
 
-    SceneObject* existing = liveChild(holder, name);
+    SceneObject* existing = cardNamed(name);
     if (pro_id == productNumber && existing) {
         goha = existing->size.y;
         if (goha >= gohb) gohb = goha + 42;
@@ -165,8 +188,7 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
         pro_id = productNumber;
     }
 
-    if (std::find(llantas_creadas_rin.begin(), llantas_creadas_rin.end(), name) !=
-        llantas_creadas_rin.end()) {
+    if (cardsByName_.contains(name)) {
         if (existing == nullptr) return;
         // The card's own button count places the button, so a card whose rows arrive apart
         // still stacks its buttons without gaps or overlaps.
@@ -177,7 +199,7 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
         const float cardTop = existing->position.y;
         setContentHeight(std::max(sizecontenido_llantas, buttons * 42 - cardTop + 870));
         conj = buttons + 1;
-        makeRoomBelow(*existing, *holder);
+        makeRoomBelow(*existing, holder);
         return;
     }
 
@@ -186,15 +208,16 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
         if (contadorposy != 0) {
             // A card of the row that grew past the row height (its sizes came apart) still
             // keeps the gap to the new row.
-            const int below = static_cast<int>(std::floor(lowestBottomOfRow(*holder, posy))) - kRowGap;
+            const int below = static_cast<int>(std::floor(lowestBottomOfRow(holder, posy))) - kRowGap;
             posy = std::min(posy - static_cast<int>(gohb) - kRowGap, below);
             setContentHeight(static_cast<float>(840 - posy));
         }
         pro_id = 0;
         goha = gohb = 405;
     }
-    SceneObject& card = engine().clone(llanta, *holder);
+    SceneObject& card = engine().clone(llanta, holder);
     card.name = name;
+    cardsByName_[name] = card.weak_from_this();
     card.position = {static_cast<float>(posX[static_cast<size_t>(posx)]), static_cast<float>(posy), 0};
     card.size = {250, 400};
     if (Llanta_tire* look = card.get<Llanta_tire>()) {
@@ -209,11 +232,10 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
             if (colours) text->color = colours->text;
         }
     }
-    Sprite picture;
-    for (const auto& candidate : imgllantas)
-        if (candidate->name == stem) picture = candidate;
+    const auto picture = picturesByName_.find(stem);
     // The rectangle 0, 0, 380, 466 from the lower-left corner; no picture: the image stays empty.
-    ProfilePic = PictureCache::lowerLeftArea(picture, 380, 466);
+    ProfilePic =
+        PictureCache::lowerLeftArea(picture != picturesByName_.end() ? picture->second : Sprite(), 380, 466);
     if (SceneObject* image = card.findDescendant("img_llanta"))
         if (Image* shown = image->get<Image>()) shown->sprite = ProfilePic;
     crearbtnllanta(0, name, descripcionJSON, id, phrase, stem, mesureJSON, brand);
@@ -226,6 +248,9 @@ void FiltrosTireSelector::crearllanta2Dv(const std::string& product_id, const st
 // row still to come, down until the row below sits the grid's gap under the card.
 void FiltrosTireSelector::makeRoomBelow(const SceneObject& card, SceneObject& holder) {
     const float top = card.position.y;
+    // Rows are placed downwards from posy and a push moves posy with the rows below: nothing
+    // lies below the last row.
+    if (top <= static_cast<float>(posy)) return;
     std::optional<float> nextRowTop;
     for (const auto& other : holder.children())
         if (other->alive() && other->position.y < top)
@@ -242,7 +267,7 @@ void FiltrosTireSelector::crearbtnllanta(int conjunto, const std::string& nombre
                                          const std::string& descripcionJSON, const std::string& id,
                                          const std::string& frase, const std::string& foto,
                                          const std::string& mesure, const std::string& marca) {
-    SceneObject* card = liveChild(engine().findWithTag("llantas"), nombre);
+    SceneObject* card = cardNamed(nombre);
     SceneObject* sizes = card ? card->findChild("contenido") : nullptr;
     if (sizes == nullptr) return;
     SceneObject& button = engine().clone(btnllanta, *sizes);

@@ -77,7 +77,7 @@ void FiltrosTireSelector::hideBusyOverlay() {
 
 Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
     showBusyOverlay();
-    llantas_creadas_rin.clear();
+    forgetCards();
     arrayproducts.clear();
     arrayposterior.clear();
     listproducts.clear();
@@ -112,7 +112,7 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
 Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
     vehicle_type = SelectorChoices::vehicleClass();
     showBusyOverlay();
-    llantas_creadas_rin.clear();
+    forgetCards();
     arrayproducts.clear();
     arrayposterior.clear();
     listproducts.clear();
@@ -190,12 +190,12 @@ void FiltrosTireSelector::formula(const ToleranceWindow& window, int plus,
                             : raisedRim(chosen, plus);
     const auto bounds = window.bounds();
     if (!target || !bounds) return;
+    std::unordered_set<std::string> listed(listproducts.begin(), listproducts.end());
     for (const SizeCandidate& c : candidates) {
         if (!c.measured() || !bounds->admits(*c.width, *c.diameter)) continue;
         if (c.ssr != "NO" || c.classFlag != "X" || c.ring != *target) continue;
         std::string row = tableRecord(c.position, c.id, c.record).row();
-        if (std::find(listproducts.begin(), listproducts.end(), row) == listproducts.end())
-            listproducts.push_back(std::move(row));
+        if (listed.insert(row).second) listproducts.push_back(std::move(row));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/TextRecords.h"
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -16,11 +17,17 @@ float toHundredthsPrecision(float value) {
 
 std::optional<long long> hundredths(float value) {
     if (!std::isfinite(value)) return std::nullopt;
-    // The general decimal form is what the window texts carry; reading it back exactly and
-    // counting hundredths gives the whole-number form of the comparison for every magnitude.
-    const auto written = Numbers::parseDouble(Numbers::formatGeneral(value));
-    if (!written) return std::nullopt;
-    return static_cast<long long>(std::nearbyint(*written * 100.0));
+    // The general decimal form is what the window texts carry: the value rounded to seven
+    // significant digits. Reading those digits back exactly and counting hundredths gives the
+    // whole-number form of the comparison for every magnitude. The digits are read from their
+    // scientific form, the same decimal number without the text the general form builds.
+    char digits[32];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 6);
+    if (error != std::errc()) return std::nullopt;
+    double written = 0;
+    if (std::from_chars(digits, end, written).ec != std::errc()) return std::nullopt;
+    return static_cast<long long>(std::nearbyint(written * 100.0));
 }
 
 std::optional<ToleranceWindow> ToleranceWindow::compute(float diameter, std::string_view ancho,

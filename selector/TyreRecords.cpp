@@ -18,21 +18,25 @@ std::string sizeKey(const JsonValue& record) {
     return sizeKey(record["width"].text(), record["series"].text(), record["ring"].text());
 }
 
-std::string sizeDescription(const JsonValue& record) {
-    std::string text(record["mesure"].text());
-    text.append(" ").append(record["ic_iv"].text());
-    const std::string_view price = record["price"].text();
+namespace {
+std::string sizeDescription(std::string_view mesure, std::string_view icIv, std::string_view price) {
+    std::string text(mesure);
+    text.append(" ").append(icIv);
     if (price != "N/A") text.append(" PVP:$").append(price);
     return text;
 }
+} // namespace
+
+std::string sizeDescription(const JsonValue& record) {
+    const auto [mesure, icIv, price] = memberTexts<3>(record, {"mesure", "ic_iv", "price"});
+    return sizeDescription(mesure, icIv, price);
+}
 
 TableRecord tableRecord(int position, std::string_view productId, const JsonValue& record) {
-    return {std::to_string(position),
-            std::string(productId),
-            sizeDescription(record),
-            std::string(record["ring"].text()),
-            std::string(record["characteristic"].text()),
-            std::string(record["mesure"].text())};
+    const auto [mesure, icIv, price, ring, characteristic] =
+        memberTexts<5>(record, {"mesure", "ic_iv", "price", "ring", "characteristic"});
+    return {std::to_string(position), std::string(productId),      sizeDescription(mesure, icIv, price),
+            std::string(ring),        std::string(characteristic), std::string(mesure)};
 }
 
 bool hasSize(const JsonValue& record, std::string_view width, std::string_view series,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ std::vector<std::string> events;
 struct Recorder : Component {
     std::string label;
     void start() override { events.push_back("start " + label); }
+};
+
+// Records its per-frame steps; its action, if any, runs first.
+struct Updater : Component {
+    std::string label;
+    std::function<void()> action;
+    void update() override {
+        if (action) action();
+        events.push_back("update " + label);
+    }
 };
 
 struct Cloner : Component {
@@ -190,4 +201,43 @@ TEST_F(EngineTest, KeptObjectsSurviveScreenChangesAndUnknownScreensChangeNothing
     engine_.changeScreen("Nowhere");
     engine_.step();
     EXPECT_EQ(engine_.activeScreen(), "B");
+}
+
+TEST_F(EngineTest, AnUpdateThatHidesOrMovesObjectsKeepsThemFromUpdatingInThatFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& root)> act;
+        std::vector<std::string> updates;
+    };
+    const Case cases[] = {
+        {"nothing", [](SceneObject&) {}, {"update first", "update inner"}},
+        {"hide the group",
+         [](SceneObject& root) { root.findChild("group")->setActive(false); },
+         {"update first"}},
+        {"move under a hidden holder",
+         [](SceneObject& root) { root.findDescendant("inner")->setParent(root.findChild("hidden")); },
+         {"update first"}},
+        {"hide and show again",
+         [](SceneObject& root) {
+             root.findChild("group")->setActive(false);
+             root.findChild("group")->setActive(true);
+         },
+         {"update first", "update inner"}},
+    };
+    for (const Case& c : cases) {
+        engine_.registerScreen(c.name, [&c](SceneObject& root) {
+            auto& first = root.addChild("first").add<Updater>();
+            first.label = "first";
+            first.action = [&c, &root] { c.act(root); };
+            root.addChild("group").addChild("inner").add<Updater>().label = "inner";
+            root.addChild("hidden").setActive(false);
+        });
+        events.clear();
+        engine_.openFirstScreen(c.name);
+        engine_.step(); // the start steps, then the updates of that frame
+        std::vector<std::string> updates;
+        for (const std::string& event : events)
+            if (event.starts_with("update")) updates.push_back(event);
+        EXPECT_EQ(updates, c.updates) << c.name;
+    }
 }
