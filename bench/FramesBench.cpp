@@ -7,7 +7,8 @@
 // Prints one line per action and scale, "ACTION SCALE worst_ms median_ms peak_rss_mb", then
 // "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
 // action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
-// as 2 ms). Exits 0 when every action ran, 1 otherwise.
+// as 2 ms). The line of the action "walk" (login, then every screen, in a process of its own)
+// gives only its peak memory. Exits 0 when every action ran, 1 otherwise.
 #include "platform/PictureCache.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
@@ -75,19 +76,22 @@ class FrameTimer {
 public:
     explicit FrameTimer(TestApp& app) : app_(app) {
         PictureCache::setSettled(false); // as in the window: a frame never waits for a picture
+        // A frame is timed from the start of its engine step to the end of its draw; the
+        // driver's own waits between frames are not part of it.
+        app.driver->beforeFrame = [this] {
+            // As in the window, a measured frame begins a 60 Hz frame after the last one at the
+            // earliest, so work handed to other threads gets the time a screen gives it.
+            if (measuring_) std::this_thread::sleep_until(last_ + kFrame);
+            last_ = Clock::now();
+        };
         app.driver->afterFrame = [this] {
             const auto drawStart = Clock::now();
             if (draw_) renderer_.draw(*app_.engine);
             const auto now = Clock::now();
-            if (measuring_) {
-                frames_.push_back(milliseconds(now - last_));
-                const double draw = milliseconds(now - drawStart);
-                if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
-                // As in the window, a measured frame begins a 60 Hz frame after the last one at
-                // the earliest, so work handed to other threads gets the time a screen gives it.
-                std::this_thread::sleep_until(last_ + kFrame);
-            }
-            last_ = Clock::now();
+            if (!measuring_) return;
+            frames_.push_back(milliseconds(now - last_));
+            const double draw = milliseconds(now - drawStart);
+            if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
         };
     }
     // `profiled`: whether perf samples these frames (the first sync runs even when not asked for).
@@ -123,6 +127,51 @@ private:
     Clock::time_point last_;
     bool measuring_ = false;
 };
+
+// The walk through every screen a seller reaches, as driver commands.
+const TextList kWalk = {
+    "until-option DropDown_paises Perú", "choose DropDown_paises Perú",
+    "type InputField_email ana.quispe@example.org", "type InputField_password Quispe.2024", "tap btn_logear",
+    "until-screen Menu 900", "frames 90",
+    // the tyre selector: a size, its compatible sizes, the detail panel, one tyre to the quotation
+    "tap btn_tireselector", "until-screen TireSelector", "frames 5", "tap fil_medida", "frames 2",
+    "choose DropDown_ancho_tire 205", "choose DropDown_serie_tire 55", "choose DropDown_rin_tire 16",
+    "tap btn_buscar", "frames 60", "tap btn_medidacompatible", "frames 60", "tap btn_medidaoriginal",
+    "frames 60", "tap btn_agregarcarrito", "frames 2", "until-popup Item agregado en el carrito cotizador.",
+    "tap btn_cerrar", "tap btn_llanta", "frames 30", "key back", "key back", "until-screen Menu", "frames 5",
+    // the technical sheets
+    "tap btn_fichatecnica", "until-screen FichaTecnica", "frames 60", "key back", "until-screen Menu",
+    "frames 5",
+    // the quotation and its document
+    "tap btn_cotizador", "until-screen Cotizador", "frames 10", "tap btn_pdf", "frames 300", "key back",
+    "until-screen Menu", "frames 5",
+    // the product guides, the warranty and the toolbox
+    "tap btn_guiasdeproductos", "until-screen GuiasProductos", "frames 10", "key back", "until-screen Menu",
+    "frames 5", "tap btn_toolbox", "until-screen ToolBox", "frames 10", "type InputField_article_name 104107",
+    "type InputField_profundidad_actual 5", "tap btn_calcular_garantia", "frames 10"};
+
+// Runs the walk against the server the environment names, drawing every frame as the window
+// does, and prints the process's peak memory in MB; 1 when a step failed.
+int walkThroughEveryScreen() {
+    const std::string server = std::getenv("RODAVIA_SERVER") ? std::getenv("RODAVIA_SERVER") : "";
+    TestApp app; // points the app at a closed port
+    ::setenv("RODAVIA_SERVER", server.c_str(), 1);
+    ::setenv("RODAVIA_SERVER_MEXICO", server.c_str(), 1);
+    Renderer renderer;
+    PictureCache::setSettled(false);
+    app.driver->afterFrame = [&] { renderer.draw(*app.engine); };
+    app.start();
+    for (const std::string& line : kWalk) {
+        const auto result = app.driver->execute(line);
+        if (!result.ok) {
+            std::fprintf(stderr, "walk: %s: %s\n", line.c_str(),
+                         result.lines.empty() ? "failed" : result.lines.back().c_str());
+            return 1;
+        }
+    }
+    std::printf("%.1f\n", peakMemoryMb());
+    return 0;
+}
 
 struct Scale {
     std::string name;
@@ -161,6 +210,7 @@ public:
             compatibleSearch(scale, device, "compatible-search-vehicle", true);
         for (int rows : {40, 200})
             if (wanted("quotation-document-" + std::to_string(rows))) quotationDocument(scale, device, rows);
+        if (wanted("walk")) walk(scale, server);
         fs::remove_all(device);
     }
 
@@ -266,6 +316,21 @@ private:
         record(scale, action, m);
     }
 
+    // The walk runs in a process of its own, from the login on, so that the peak memory is the
+    // app's alone; it measures memory only (its frames are not timed).
+    void walk(const Scale& scale, const ContentServer& server) {
+        ::setenv("RODAVIA_SERVER", server.url().c_str(), 1); // each app before pointed it elsewhere
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::FILE* child = ::popen(("'" + self + "' --walk").c_str(), "r");
+        double peak = 0;
+        const bool read = child && std::fscanf(child, "%lf", &peak) == 1;
+        const bool finished = child && ::pclose(child) == 0;
+        if (!read || !finished) return fail(scale, "walk", "the walk through every screen did not finish");
+        Measure m;
+        m.peak = peak;
+        record(scale, "walk", m);
+    }
+
     // A cart of `rows` distinct sizes of the catalogue, keyed as the quotation saves them.
     static TextList cartOf(const fs::path& device, int rows) {
         TextList cart;
@@ -318,6 +383,7 @@ private:
 double worstRatio(const Bench& bench, const std::string& scale) {
     double ratio = 0;
     for (const auto& [action, byScale] : bench.results) {
+        if (action == "walk") continue; // memory only
         const auto base = byScale.find("sample"), other = byScale.find(scale);
         if (base == byScale.end() || other == byScale.end()) continue;
         ratio = std::max(ratio, std::max(other->second.worst, 2.0) / std::max(base->second.worst, 2.0));
@@ -329,6 +395,7 @@ double worstRatio(const Bench& bench, const std::string& scale) {
 
 int main(int argc, char** argv) {
     ::setenv("RODAVIA_LOG_QUIET", "1", 1);
+    if (argc == 2 && std::string(argv[1]) == "--walk") return walkThroughEveryScreen();
     std::vector<Scale> scales = {{"sample", RODAVIA_SERVER_ROOT},
                                  {"10x", RODAVIA_SERVER_ROOT_10X},
                                  {"100x", RODAVIA_SERVER_ROOT_100X}};

@@ -1,6 +1,7 @@
-// The JSON reader against a plain rapidjson::Document on the sixteen dataset files of the
-// hundred-times catalogue: parse time of all sixteen, and the heap each holds once parsed, as a
-// share of the texts' size (counted by the global allocation functions below).
+// The JSON reader against a plain rapidjson::Document on the sixteen dataset files of the sample
+// catalogue and of the ten- and hundred-times catalogues: parse time of all sixteen, and the heap
+// each holds once parsed, as a share of the texts' size (counted by the global allocation
+// functions below).
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete" // the counting operators below pair malloc and free
 
 #include "catalogue/CatalogueDatasets.h"
@@ -76,8 +77,8 @@ double textBytes(const std::vector<std::string>& texts) {
     return bytes;
 }
 
-void OurReader(benchmark::State& state) {
-    const auto texts = readAll(RODAVIA_HUGE_DATASETS);
+void OurReader(benchmark::State& state, const char* folder) {
+    const auto texts = readAll(folder);
     long long held = 0;
     for (auto _ : state) {
         const long long before = liveBytes;
@@ -92,8 +93,8 @@ void OurReader(benchmark::State& state) {
     state.counters["held_per_text_byte"] = static_cast<double>(held) / textBytes(texts);
 }
 
-void PlainRapidJson(benchmark::State& state) {
-    const auto texts = readAll(RODAVIA_HUGE_DATASETS);
+void PlainRapidJson(benchmark::State& state, const char* folder) {
+    const auto texts = readAll(folder);
     long long held = 0;
     for (auto _ : state) {
         const long long before = liveBytes;
@@ -108,5 +109,9 @@ void PlainRapidJson(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(OurReader)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRapidJson)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurReader, sample, RODAVIA_SAMPLE_DATASETS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainRapidJson, sample, RODAVIA_SAMPLE_DATASETS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurReader, 10x, RODAVIA_LARGE_DATASETS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainRapidJson, 10x, RODAVIA_LARGE_DATASETS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurReader, 100x, RODAVIA_HUGE_DATASETS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainRapidJson, 100x, RODAVIA_HUGE_DATASETS)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Json.h"
-#include "platform/JsonParseTask.h"
+#include "platform/JsonFileTask.h"
 #include "platform/Routine.h"
 
 #include <array>
@@ -143,18 +143,17 @@ private:
     // offers to download it again; the login, the seller data and the cart stay.
     void offerCatalogueDownload();
     void showCatalogueOffer();
-    // Reads a batch of catalogue files into their text fields and starts parsing each on a
-    // worker (or takes the tree checked at download when the file holds that very text); false
-    // when one cannot be read.
+    // Starts reading and parsing a batch of catalogue files on workers (a file holding the very
+    // text checked at download keeps that tree); false when one is missing.
     bool readBatch(size_t from, size_t to);
-    // Takes every parsed text into its tree, waiting for the workers; false (with a log line)
-    // when one is not JSON.
+    // Takes every file's text into its text field and its tree into its tree, waiting for the
+    // workers; false (with a log line) when one could not be read or is not JSON.
     bool parseAll();
     void dropParses();
 
     // The answers of a full download as checked, kept until they are read back from the device.
     std::array<JsonTree, 16> checkedTrees_;
     std::array<std::string, 16> checkedTexts_;
-    // The parses the read of the catalogue files started, one per dataset.
-    std::array<JsonParseTask, 16> parses_;
+    // The reads of the catalogue files, one per dataset.
+    std::array<JsonFileTask, 16> reads_;
 };

@@ -102,23 +102,19 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
     startRoutine(loadJSON());
 }
 
+// Starts reading and parsing the batch's files on workers; a missing file fails the read at once.
 bool LoadJSONS::readBatch(size_t from, size_t to) {
     const auto& datasets = catalogueDatasets();
     bool complete = true;
     for (size_t i = from; i < to; ++i) {
-        const auto text = Files::readText(SaveLoad::path(datasets[i].file()));
-        if (!text) {
+        const std::string path = SaveLoad::path(datasets[i].file());
+        if (!Files::exists(path)) {
             Log::error("missing catalogue file " + datasets[i].file());
             complete = false;
             continue;
         }
-        std::string& stored = this->*datasets[i].text;
-        stored = std::move(*text);
         // A tree checked at download is used only for the very text it was parsed from.
-        if (checkedTrees_[i].ok() && checkedTexts_[i] == stored)
-            parses_[i] = JsonParseTask::ready(std::move(checkedTrees_[i]));
-        else
-            parses_[i] = JsonParseTask::start(stored);
+        reads_[i] = JsonFileTask::start(path, std::move(checkedTrees_[i]), std::move(checkedTexts_[i]));
         checkedTrees_[i] = {};
         checkedTexts_[i] = {};
     }
@@ -126,18 +122,26 @@ bool LoadJSONS::readBatch(size_t from, size_t to) {
 }
 
 void LoadJSONS::dropParses() {
-    for (auto& parse : parses_)
-        parse = {};
+    for (auto& read : reads_)
+        read.take();
     checkedTrees_ = {};
     checkedTexts_ = {};
 }
 
+// Takes the texts and trees read (waiting for any still on a worker).
 bool LoadJSONS::parseAll() {
     const auto& datasets = catalogueDatasets();
     bool complete = true;
     for (size_t i : catalogueParseOrder()) {
+        JsonFileTask::Result read = reads_[i].take();
+        if (!read.text) {
+            Log::error("missing catalogue file " + datasets[i].file());
+            complete = false;
+            continue;
+        }
+        this->*datasets[i].text = std::move(*read.text);
         JsonTree& tree = this->*datasets[i].tree;
-        tree = parses_[i].take();
+        tree = std::move(read.parse);
         if (!tree.ok()) {
             Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
             complete = false;

@@ -89,7 +89,7 @@ Routine UpdateElements::startJSON() {
     const auto& datasets = catalogueDatasets();
     std::array<std::shared_ptr<HttpRequest>, kDatasetCount> requests;
     for (size_t i = 0; i < kDatasetCount; ++i)
-        requests[i] = HttpClient::instance().get(address(datasets[i]));
+        requests[i] = HttpClient::instance().getJson(address(datasets[i]));
     mensaje = "Abriendo JSONS...";
     porcentaje = 0;
     for (size_t i = 0; i < kDatasetCount; ++i) {
@@ -98,11 +98,12 @@ Routine UpdateElements::startJSON() {
     }
     // A failed request, or an answer that is not JSON, saves nothing: the chain goes on with the
     // catalogue files already stored, so a good catalogue is never replaced by a broken one.
+    // The trees parsed with the answers are kept for the read.
     std::string failure;
     for (size_t i = 0; i < kDatasetCount && failure.empty(); ++i)
         if (requests[i]->failed()) failure = requests[i]->error();
     for (size_t i = 0; i < kDatasetCount && failure.empty(); ++i) {
-        const JsonParse parsed = JsonDocument::parse(requests[i]->text());
+        const JsonParse& parsed = requests[i]->json();
         if (!parsed.ok()) failure = std::string(datasets[i].name) + " is not JSON: " + parsed.error;
     }
     if (!failure.empty()) {
@@ -112,8 +113,10 @@ Routine UpdateElements::startJSON() {
         co_return;
     }
     std::array<std::string, kDatasetCount> texts;
-    for (size_t i = 0; i < kDatasetCount; ++i)
-        texts[i] = requests[i]->text();
+    for (size_t i = 0; i < kDatasetCount; ++i) {
+        checkedTrees_[i] = requests[i]->json();
+        texts[i] = requests[i]->takeText();
+    }
     startRoutine(ProcessSavejson(std::move(texts)));
 }
 
@@ -127,6 +130,7 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
         for (size_t i = kCatalogueBatches[b].first; i < kCatalogueBatches[b].second; ++i) {
             if (!files.writeAside(datasets[i].file(), texts[i])) {
                 Log::error("could not save " + datasets[i].file());
+                checkedTrees_ = {};
                 stopped(kDownloadFailed); // the earlier catalogue stays whole
                 co_return;
             }
@@ -135,21 +139,26 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
         co_await nextFrame();
     }
     if (!files.commit()) {
+        checkedTrees_ = {};
         stopped(kDownloadFailed);
         co_return;
     }
+    checkedTexts_ = std::move(texts);
     startRoutine(loadJSON());
 }
 
 bool UpdateElements::readBatch(size_t from, size_t to) {
     const auto& datasets = catalogueDatasets();
     for (size_t i = from; i < to; ++i) {
-        const auto text = Files::readText(SaveLoad::path(datasets[i].file()));
-        if (!text) {
+        const std::string path = SaveLoad::path(datasets[i].file());
+        if (!Files::exists(path)) {
             Log::error("missing catalogue file " + datasets[i].file());
             return false;
         }
-        this->*ownFields()[i].text = *text;
+        // A tree checked at download is used only for the very text it was parsed from.
+        reads_[i] = JsonFileTask::start(path, std::move(checkedTrees_[i]), std::move(checkedTexts_[i]));
+        checkedTrees_[i] = {};
+        checkedTexts_[i] = {};
     }
     return true;
 }
@@ -157,8 +166,14 @@ bool UpdateElements::readBatch(size_t from, size_t to) {
 bool UpdateElements::parseAll() {
     const auto& datasets = catalogueDatasets();
     for (size_t i : catalogueParseOrder()) {
+        JsonFileTask::Result read = reads_[i].take();
+        if (!read.text) {
+            Log::error("missing catalogue file " + datasets[i].file());
+            return false;
+        }
+        this->*ownFields()[i].text = std::move(*read.text);
         JsonTree& tree = this->*ownFields()[i].tree;
-        tree = JsonDocument::parse(this->*ownFields()[i].text);
+        tree = std::move(read.parse);
         if (!tree.ok()) {
             Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
             return false;
@@ -172,6 +187,7 @@ Routine UpdateElements::loadJSON() {
     mensaje = "Leyendo JSONS en el movil...";
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
         if (!readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second)) {
+            dropParses();
             stopped(kDownloadFailed);
             co_return;
         }
@@ -179,6 +195,7 @@ Routine UpdateElements::loadJSON() {
         co_await nextFrame();
     }
     if (!parseAll()) {
+        dropParses();
         stopped(kDownloadFailed);
         co_return;
     }
@@ -190,6 +207,13 @@ Routine UpdateElements::loadJSON() {
         DownloadElementsUpdate::_instance->StartDownloadFiles();
     else
         Log::error("no content re-download on this screen");
+}
+
+void UpdateElements::dropParses() {
+    for (auto& read : reads_)
+        read.take();
+    checkedTrees_ = {};
+    checkedTexts_ = {};
 }
 
 void UpdateElements::stopped(const char* warning) {

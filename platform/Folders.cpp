@@ -33,9 +33,12 @@ std::string data() {
 std::string package() {
     const std::string set = Settings::get("RODAVIA_PACKAGE");
     if (!set.empty()) return trimmed(set);
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "package";
-    return (exe.parent_path().parent_path() / "package").string();
+    // The program does not move while it runs: its folder is looked up once.
+    static const std::string beside = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string("package") : (exe.parent_path().parent_path() / "package").string();
+    }();
+    return beside;
 }
 } // namespace Folders

@@ -20,13 +20,13 @@ enum class JsonType : std::uint8_t { absent, null, boolean, number, string, obje
 class JsonDocument;
 
 namespace json_detail {
-// One value; its member name and text form are places in the document's text buffer.
+// One value, 24 bytes; its member name is a place in the document's text buffer.
 struct Node {
-    std::uint32_t keyAt = 0, keySize = 0;   // the member name when the node is an object member
-    std::uint32_t textAt = 0, textSize = 0; // the text form
-    std::uint32_t first = 0;                // index of the first child in the arena
-    std::uint32_t count = 0;                // number of children
-    std::uint32_t sorted = noIndex;         // start of this object's sorted member index, if any
+    std::uint32_t keyAt = 0, keySize = 0; // the member name when the node is an object member
+    // A scalar's text form: its place in the buffer (a boolean's `at` is 1 for true); or a
+    // container's children: the index of the first in the arena, and their number.
+    std::uint32_t at = 0, size = 0;
+    std::uint32_t sorted = noIndex; // start of an object's sorted member index, if it has one
     JsonType type = JsonType::absent;
     static constexpr std::uint32_t noIndex = UINT32_MAX;
 };
@@ -55,11 +55,11 @@ public:
     std::optional<double> number() const;
 
     // Members of an object or elements of an array; 0 for anything else.
-    size_t count() const { return isObject() || isArray() ? node_->count : 0; }
+    size_t count() const { return type() >= JsonType::object ? node_->size : 0; }
     // The member or element at a position, in document order (absent past the end).
     JsonValue at(size_t position) const {
         if (position >= count()) return {};
-        return {doc_, nodeAt(node_->first + static_cast<std::uint32_t>(position))};
+        return {doc_, nodeAt(node_->at + static_cast<std::uint32_t>(position))};
     }
     // The first member of that name in an object (absent when missing or not an object).
     JsonValue member(std::string_view name) const;
@@ -139,10 +139,10 @@ inline const json_detail::Node* JsonValue::nodeAt(std::uint32_t index) const {
 }
 
 inline std::string_view JsonValue::text() const {
-    if (!node_) return {};
+    if (!node_ || node_->type >= JsonType::object) return {};
     // A boolean's place says which literal it is.
-    if (node_->type == JsonType::boolean) return node_->textAt ? "true" : "false";
-    return doc_->at(node_->textAt, node_->textSize);
+    if (node_->type == JsonType::boolean) return node_->at ? "true" : "false";
+    return doc_->at(node_->at, node_->size);
 }
 
 inline std::string_view JsonValue::key() const {
@@ -151,12 +151,12 @@ inline std::string_view JsonValue::key() const {
 
 inline JsonValue::Iterator JsonValue::begin() const {
     if (count() == 0) return {nullptr, nullptr};
-    return {doc_, nodeAt(node_->first)};
+    return {doc_, nodeAt(node_->at)};
 }
 
 inline JsonValue::Iterator JsonValue::end() const {
     if (count() == 0) return {nullptr, nullptr};
-    return {doc_, nodeAt(node_->first) + node_->count};
+    return {doc_, nodeAt(node_->at) + node_->size};
 }
 
 inline std::optional<double> JsonValue::number() const {

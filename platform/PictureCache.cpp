@@ -1,106 +1,18 @@
 #include "platform/PictureCache.h"
 
-#include "platform/Files.h"
-#include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
+#include "platform/PictureWorker.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace PictureCache {
 namespace {
-namespace fs = std::filesystem;
-
-struct Job {
-    std::string key, path, name;
-};
-struct Finished {
-    std::string key;
-    std::optional<Texture> picture;
-};
-
-// Reads and decodes picture files in the order asked, off the interface thread. It touches no
-// texture that anything shows: finished pictures wait in `finished` until taken.
-class Worker {
-public:
-    ~Worker() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-    void push(Job job, bool first) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-            if (first)
-                jobs_.push_front(std::move(job));
-            else
-                jobs_.push_back(std::move(job));
-        }
-        wake_.notify_one();
-    }
-    // The pictures finished so far; with `settle`, first waits until every job is done.
-    std::vector<Finished> take(bool settle) {
-        std::unique_lock lock(mutex_);
-        if (settle) idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
-        return std::exchange(finished_, {});
-    }
-    void clear() {
-        std::unique_lock lock(mutex_);
-        jobs_.clear();
-        idle_.wait(lock, [this] { return busy_ == 0; });
-        finished_.clear();
-    }
-
-private:
-    void run() {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-                if (stop_) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-                ++busy_;
-            }
-            Finished done{std::move(job.key), decodeFile(job.path, job.name)};
-            {
-                std::lock_guard lock(mutex_);
-                finished_.push_back(std::move(done));
-                --busy_;
-            }
-            idle_.notify_all();
-        }
-    }
-    static std::optional<Texture> decodeFile(const std::string& path, const std::string& name) {
-        const auto bytes = Files::readBytes(path);
-        if (!bytes) return std::nullopt;
-        return ImageDecoder::decode(*bytes, name);
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> jobs_;
-    std::vector<Finished> finished_;
-    int busy_ = 0;
-    bool stop_ = false;
-    std::thread thread_;
-};
-
 enum class State { idle, queued, ready, failed };
 
 // An area of a picture still to come, filled when the picture arrives.
@@ -112,7 +24,8 @@ struct Entry {
     std::string key, path;
     std::shared_ptr<Texture> texture;
     State state = State::idle;
-    std::size_t estimate = 0; // the pixel bytes the header's size promises
+    bool sized = false;       // the texture has the file's own size, not the size the caller gave
+    std::size_t estimate = 0; // the pixel bytes the texture's size promises
     long lastUse = 0;
     std::vector<PendingArea> areas;
 };
@@ -123,10 +36,11 @@ struct Cache {
     std::unordered_map<const Texture*, Entry*> byTexture;
     std::size_t decoded = 0; // pixel bytes of the ready pictures
     std::size_t queued = 0;  // estimated pixel bytes of the pictures being decoded
+    int decoding = 0;        // the pictures being decoded
     std::size_t cap = 64u * 1024 * 1024;
     long tick = 0;
     bool settled = true;
-    Worker worker; // last member: destroyed (and joined) first
+    PictureWorker worker; // last member: destroyed (and joined) first
 };
 
 Cache& cache() {
@@ -134,32 +48,41 @@ Cache& cache() {
     return instance;
 }
 
+// The key of a file: its path, modification time and size (from one stat), and the name asked
+// for; nothing when there is no such file.
 std::optional<std::string> fileKey(const std::string& path, const std::string& name) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) return std::nullopt;
-    const auto modified = fs::last_write_time(path, ec);
-    if (ec) return std::nullopt;
-    return path + '\n' + std::to_string(modified.time_since_epoch().count()) + '\n' + std::to_string(size) +
-           '\n' + name;
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+    return path + '\n' + std::to_string(file.st_mtim.tv_sec) + '.' + std::to_string(file.st_mtim.tv_nsec) +
+           '\n' + std::to_string(file.st_size) + '\n' + name;
 }
 
-std::optional<ImageHeader::Size> headerSize(const std::string& path) {
-    // A JPEG's size may sit after its metadata, so a generous head of the file is read.
-    constexpr std::size_t kHead = 64 * 1024;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> head(kHead);
-    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(file.gcount()));
-    return ImageHeader::read(head);
+std::size_t pixelBytes(int width, int height) {
+    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
 }
 
 void queue(Entry& entry, bool first) {
     Cache& c = cache();
     entry.state = State::queued;
     c.queued += entry.estimate;
-    c.worker.push({entry.key, entry.path, entry.texture->name}, first);
+    ++c.decoding;
+    c.worker.push({PictureWorker::Kind::decode, entry.key, entry.path, entry.texture->name}, first);
+}
+
+// The file's own size replaces the one the texture was made with.
+void resize(Entry& entry, ImageHeader::Size size) {
+    Cache& c = cache();
+    const std::size_t estimate = pixelBytes(size.width, size.height);
+    if (entry.state == State::queued) c.queued = c.queued - std::min(c.queued, entry.estimate) + estimate;
+    entry.estimate = estimate;
+    entry.texture->width = size.width;
+    entry.texture->height = size.height;
+    entry.sized = true;
+}
+
+void fail(Entry& entry) {
+    entry.state = State::failed;
+    entry.areas.clear();
 }
 
 void copyArea(const Texture& picture, Texture& area) {
@@ -176,15 +99,11 @@ void copyArea(const Texture& picture, Texture& area) {
 
 void handOver(Entry& entry, std::optional<Texture> picture) {
     Cache& c = cache();
+    if (picture) resize(entry, {picture->width, picture->height});
     c.queued -= std::min(c.queued, entry.estimate);
-    if (!picture) {
-        entry.state = State::failed;
-        entry.areas.clear();
-        return;
-    }
+    --c.decoding;
+    if (!picture) return fail(entry);
     Texture& texture = *entry.texture;
-    texture.width = picture->width;
-    texture.height = picture->height;
     texture.rgba = std::move(picture->rgba);
     entry.state = State::ready;
     entry.lastUse = c.tick;
@@ -221,44 +140,86 @@ void keepWithinCap() {
         oldest->state = State::idle;
     }
 }
+
+// A size read ahead for a picture not decoded yet; a file whose header does not read never shows.
+void sizeRead(Entry& entry, std::optional<ImageHeader::Size> size) {
+    if (entry.sized || entry.state == State::failed) return;
+    if (size)
+        resize(entry, *size);
+    else if (entry.state == State::idle)
+        fail(entry); // a decode in flight tells for itself
+}
+
+Entry* entryOf(const Texture& picture) {
+    Cache& c = cache();
+    const auto found = c.byTexture.find(&picture);
+    return found != c.byTexture.end() ? found->second : nullptr;
+}
+
+Sprite cached(const std::string& key) {
+    Cache& c = cache();
+    const auto found = c.byKey.find(key);
+    return found != c.byKey.end() ? found->second->texture : Sprite();
+}
+
+Sprite add(const std::string& key, const std::string& path, const std::string& name, ImageHeader::Size size,
+           bool sized) {
+    Cache& c = cache();
+    auto entry = std::make_unique<Entry>();
+    entry->key = key;
+    entry->path = path;
+    entry->texture = std::make_shared<Texture>(Texture{name, size.width, size.height, {}});
+    entry->sized = sized;
+    entry->estimate = pixelBytes(size.width, size.height);
+    entry->lastUse = c.tick;
+    // Pictures are decoded ahead while they fit under the cap; the others when first drawn, their
+    // size read ahead when it is not known.
+    if (c.decoded + c.queued + entry->estimate <= c.cap)
+        queue(*entry, false);
+    else if (!sized)
+        c.worker.push({PictureWorker::Kind::size, key, path, name}, false);
+    Sprite sprite = entry->texture;
+    c.byTexture.emplace(entry->texture.get(), entry.get());
+    c.byKey.emplace(key, std::move(entry));
+    return sprite;
+}
 } // namespace
 
 Sprite request(const std::string& path, const std::string& name) {
-    Cache& c = cache();
     const auto key = fileKey(path, name);
     if (!key) return {};
-    if (auto found = c.byKey.find(*key); found != c.byKey.end()) return found->second->texture;
-    const auto size = headerSize(path);
-    if (!size) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->key = *key;
-    entry->path = path;
-    entry->texture = std::make_shared<Texture>(Texture{name, size->width, size->height, {}});
-    entry->estimate = static_cast<std::size_t>(size->width) * static_cast<std::size_t>(size->height) * 4;
-    entry->lastUse = c.tick;
-    // Pictures are decoded ahead while they fit under the cap; the others when first drawn.
-    if (c.decoded + c.queued + entry->estimate <= c.cap) queue(*entry, false);
-    Sprite sprite = entry->texture;
-    c.byTexture.emplace(entry->texture.get(), entry.get());
-    c.byKey.emplace(*key, std::move(entry));
-    return sprite;
+    if (Sprite known = cached(*key)) return known;
+    const auto size = ImageHeader::readFile(path);
+    return size ? add(*key, path, name, *size, true) : Sprite();
+}
+
+Sprite request(const std::string& path, const std::string& name, int width, int height) {
+    const auto key = fileKey(path, name);
+    if (!key) return {};
+    if (Sprite known = cached(*key)) return known;
+    return add(*key, path, name, {width, height}, false);
 }
 
 Sprite lowerLeftArea(const Sprite& picture, int width, int height) {
-    if (!picture || (picture->width <= width && picture->height <= height)) return picture;
-    auto area = std::make_shared<Texture>(
-        Texture{picture->name, std::min(width, picture->width), std::min(height, picture->height), {}});
+    if (!picture) return picture;
+    Entry* entry = entryOf(*picture);
+    // The size decides whether the area is the picture itself, so it is read now when the
+    // worker has not read it yet: an area of its own would hold a copy of the whole picture.
+    if (entry != nullptr && !entry->sized) sizeRead(*entry, ImageHeader::readFile(entry->path));
+    const bool sized = entry == nullptr || entry->sized;
+    if (sized && picture->width <= width && picture->height <= height) return picture;
+    // Of a picture whose size is not known (its header does not read), the area asked for.
+    auto area = std::make_shared<Texture>(Texture{picture->name,
+                                                  sized ? std::min(width, picture->width) : width,
+                                                  sized ? std::min(height, picture->height) : height,
+                                                  {}});
     if (ready(*picture)) {
         copyArea(*picture, *area);
         return area;
     }
-    Cache& c = cache();
-    if (auto found = c.byTexture.find(picture.get()); found != c.byTexture.end()) {
-        Entry& entry = *found->second;
-        if (entry.state == State::failed) return area;
-        entry.areas.push_back({area});
-        if (entry.state == State::idle) queue(entry, true);
-    }
+    if (entry == nullptr || entry->state == State::failed) return area;
+    entry->areas.push_back({area});
+    if (entry->state == State::idle) queue(*entry, true);
     return area;
 }
 
@@ -271,20 +232,27 @@ bool ready(const Texture& picture) {
 void deliver() {
     Cache& c = cache();
     ++c.tick;
-    for (Finished& done : c.worker.take(c.settled))
-        if (auto found = c.byKey.find(done.key);
-            found != c.byKey.end() && found->second->state == State::queued)
-            handOver(*found->second, std::move(done.picture));
+    for (PictureWorker::Finished& done : c.worker.take(c.settled)) {
+        const auto found = c.byKey.find(done.key);
+        if (found == c.byKey.end()) continue;
+        Entry& entry = *found->second;
+        if (done.kind == PictureWorker::Kind::size)
+            sizeRead(entry, done.size);
+        else if (entry.state == State::queued)
+            handOver(entry, std::move(done.picture));
+    }
     keepWithinCap();
 }
 
+bool decoding() {
+    return cache().decoding > 0;
+}
+
 void drawn(const Texture& picture) {
-    Cache& c = cache();
-    const auto found = c.byTexture.find(&picture);
-    if (found == c.byTexture.end()) return;
-    Entry& entry = *found->second;
-    entry.lastUse = c.tick;
-    if (entry.state == State::idle) queue(entry, true);
+    Entry* entry = entryOf(picture);
+    if (entry == nullptr) return;
+    entry->lastUse = cache().tick;
+    if (entry->state == State::idle) queue(*entry, true);
 }
 
 void setSettled(bool settled) {
@@ -306,6 +274,7 @@ void reset() {
     c.byKey.clear();
     c.decoded = 0;
     c.queued = 0;
+    c.decoding = 0;
     c.tick = 0;
 }
 } // namespace PictureCache

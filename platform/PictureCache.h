@@ -5,20 +5,28 @@
 #include <string>
 
 // Pictures decoded off the frame. A picture file asked for gets at once a shared texture, named
-// and sized by the file's header, whose pixels a worker thread decodes; they are handed to the
-// texture at the start of a frame, on the interface thread, so whatever shows the texture shows
-// the picture from that frame on. Pictures are kept in one cache for every screen, by path,
-// modification time and size; beyond the memory cap the least recently drawn pictures give their
-// pixels back and are decoded again when next drawn.
+// and sized, whose pixels a worker thread decodes; they are handed to the texture at the start of
+// a frame, on the interface thread, so whatever shows the texture shows the picture from that
+// frame on. A texture is sized by the file's header, read when it is asked for, or by the size the
+// caller gives until the worker has read the header. Pictures are kept in one cache for every
+// screen, by path, modification time and size; beyond the memory cap the least recently drawn
+// pictures give their pixels back and are decoded again when next drawn.
 namespace PictureCache {
-// The picture of the file at `path`, named `name`; nothing when there is no such file or its
-// header is not a readable picture.
+// The picture of the file at `path`, named `name` and sized by the file's header; nothing when
+// there is no such file or its header is not a readable picture.
 Sprite request(const std::string& path, const std::string& name);
+// The picture of the file at `path`, named `name`, sized width x height until the worker has read
+// the file; the file's own size replaces it in the hand-over that brings it. Nothing when there
+// is no such file; a file that turns out not to be a readable picture never shows.
+Sprite request(const std::string& path, const std::string& name, int width, int height);
 // The area of width x height (at most the picture's size) from the lower-left corner of the
-// picture. A picture still being decoded gives an area that fills when the picture arrives.
+// picture. A picture still being decoded gives an area that fills when the picture arrives; one
+// whose size is not known yet gives an area of width x height that is cut to it then.
 Sprite lowerLeftArea(const Sprite& picture, int width, int height);
 // Whether the picture's pixels are there.
 bool ready(const Texture& picture);
+// Whether pictures are being decoded for a hand-over still to come.
+bool decoding();
 
 // Hands the finished pictures to their textures; the engine calls it at the start of each frame.
 void deliver();

@@ -58,9 +58,13 @@ bool visible(const SceneObject& o) {
     return o.alive() && o.activeSelf();
 }
 
-template <class T> const T* enabledComponent(const SceneObject& o) {
-    const T* c = o.get<T>();
+template <class T> const T* enabled(const T* c) {
     return c && c->enabled ? c : nullptr;
+}
+
+// Whether an object is turned about x or y (see foreshorten).
+bool turned(const SceneObject& o) {
+    return o.rotation.x != 0 || o.rotation.y != 0;
 }
 
 // Font size of a control's own text (fields and drop-downs carry none): from the control's height.
@@ -82,6 +86,73 @@ Rect inset(const Rect& r, float dx, float dy) {
     return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx), std::max(0.0f, r.height - 2 * dy)};
 }
 } // namespace
+
+struct Renderer::Placement {
+    Rect rect;           // canvas units
+    Vec2 pivot;          // canvas units
+    bool turned = false; // it or an object above it is turned about x or y
+};
+
+struct Renderer::Parts {
+    static constexpr unsigned kImage = 1u << 0, kLabel = 1u << 1, kButton = 1u << 2, kScrollView = 1u << 3,
+                              kField = 1u << 4, kDropdown = 1u << 5, kSlider = 1u << 6, kToggle = 1u << 7;
+    const Image* image = nullptr;
+    const Button* button = nullptr;
+    const Slider* slider = nullptr;
+    const Toggle* toggle = nullptr;
+    const Label* label = nullptr;
+    const InputField* field = nullptr;
+    const Dropdown* dropdown = nullptr;
+    const ScrollView* scrollView = nullptr;
+
+    // The first component of each kind; a component of none (a screen's own script) costs one
+    // look-up of its type.
+    Parts(const SceneObject& o, Renderer& renderer) {
+        for (const auto& held : o.components()) {
+            const Component* c = held.get();
+            const unsigned kinds = renderer.kindsOf(*c);
+            if (kinds == 0) continue;
+            take(image, c, kinds & kImage);
+            take(label, c, kinds & kLabel);
+            take(button, c, kinds & kButton);
+            take(scrollView, c, kinds & kScrollView);
+            take(field, c, kinds & kField);
+            take(dropdown, c, kinds & kDropdown);
+            take(slider, c, kinds & kSlider);
+            take(toggle, c, kinds & kToggle);
+        }
+    }
+    static unsigned kindsOf(const Component& c) {
+        return kindIf<Image>(c, kImage) | kindIf<Label>(c, kLabel) | kindIf<Button>(c, kButton) |
+               kindIf<ScrollView>(c, kScrollView) | kindIf<InputField>(c, kField) |
+               kindIf<Dropdown>(c, kDropdown) | kindIf<Slider>(c, kSlider) | kindIf<Toggle>(c, kToggle);
+    }
+    template <class T> static unsigned kindIf(const Component& c, unsigned kind) {
+        return dynamic_cast<const T*>(&c) != nullptr ? kind : 0;
+    }
+    // Keeps the component in the slot while that is empty and the component is of its kind.
+    template <class T> static void take(const T*& slot, const Component* c, unsigned isKind) {
+        if (isKind != 0 && slot == nullptr) slot = dynamic_cast<const T*>(c);
+    }
+};
+
+unsigned Renderer::kindsOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto it = kinds_.find(type);
+    if (it == kinds_.end()) it = kinds_.emplace(type, Parts::kindsOf(component)).first;
+    return it->second;
+}
+
+Renderer::ShapedText::ShapedText(TextFit text) : fitted(std::move(text)) {
+    for (const TextLine& line : fitted.layout.lines)
+        for (const TextRun& run : line.runs) {
+            const auto codes = utf8::decode(run.text);
+            const auto pens = TextLayout::penPositions(run.text, fitted.fontSize, run.bold);
+            auto& chars = runs.emplace_back(codes.size());
+            for (size_t i = 0; i < codes.size(); ++i)
+                chars[i] = {codes[i], pens[i], nullptr};
+        }
+}
 
 Renderer::Renderer(int pixelWidth, int pixelHeight) : canvas_(pixelWidth, pixelHeight) {
     resize(pixelWidth, pixelHeight);
@@ -118,8 +189,9 @@ void Renderer::draw(Engine& engine) {
     openLists_.clear();
     const PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
     const double time = engine.time();
-    if (visible(engine.root())) drawChildren(engine.root(), whole, time);
-    if (visible(engine.keptRoot())) drawChildren(engine.keptRoot(), whole, time);
+    if (visible(engine.root())) drawChildren(engine.root(), placementOf(engine.root()), whole, time);
+    if (visible(engine.keptRoot()))
+        drawChildren(engine.keptRoot(), placementOf(engine.keptRoot()), whole, time);
     canvas_.resetClip();
     for (const SceneObject* o : openLists_)
         if (const auto* dropdown = o->get<Dropdown>()) drawOptionList(*o, *dropdown);
@@ -127,47 +199,92 @@ void Renderer::draw(Engine& engine) {
     if (fitted_.size() > 4096) fitted_.clear();
 }
 
-void Renderer::drawChildren(const SceneObject& parent, const PixelRect& clip, double time) {
+Renderer::Placement Renderer::placementOf(const SceneObject& o) const {
+    Placement placed{o.worldRect(), o.worldPivot(), false};
+    for (const SceneObject* at = &o; at != nullptr; at = at->parent())
+        placed.turned = placed.turned || turned(*at);
+    return placed;
+}
+
+// Each child's rectangle follows from its parent's, so the walk down the tree places every object
+// once instead of walking up from each.
+void Renderer::drawChildren(const SceneObject& parent, const Placement& placed, const PixelRect& clip,
+                            double time) {
     for (const auto& child : parent.children()) {
         if (!visible(*child)) continue;
+        const Vec2 pivot = child->worldPivotIn(placed.rect);
+        const Placement own{child->worldRectAround(pivot), pivot, placed.turned || turned(*child)};
+        const Parts parts(*child, *this);
         canvas_.setClip(clip);
-        drawObject(*child, time);
+        drawObject(*child, parts, own, time);
         PixelRect inner = clip;
-        if (enabledComponent<ScrollView>(*child)) inner = clip.intersect(toPixelRect(child->worldRect()));
-        if (!inner.empty()) drawChildren(*child, inner, time);
+        if (enabled(parts.scrollView)) inner = clip.intersect(toPixelRect(own.rect));
+        if (!inner.empty()) drawChildren(*child, own, inner, time);
     }
 }
 
-void Renderer::drawObject(const SceneObject& o, double time) {
-    if (const auto* image = enabledComponent<Image>(o)) drawImage(o, *image);
-    if (const auto* slider = enabledComponent<Slider>(o)) drawSlider(o, *slider);
-    if (const auto* toggle = enabledComponent<Toggle>(o)) drawToggle(o, *toggle);
-    if (const auto* label = enabledComponent<Label>(o)) drawLabel(o, *label);
-    if (const auto* field = enabledComponent<InputField>(o))
-        drawInputField(o, *field, focused_ == &o, std::fmod(time, 1.0) < 0.5);
-    if (const auto* dropdown = enabledComponent<Dropdown>(o)) {
-        drawDropdown(o, *dropdown);
+// Controls and labels draw within their rectangles (a label's lines with their leading), and so
+// do pictures that are not turned, so one that lies outside the clip is passed over before any
+// text is laid out or shape set up.
+void Renderer::drawObject(const SceneObject& o, const Parts& parts, const Placement& placed, double time) {
+    const Rect& r = placed.rect;
+    const bool square = !placed.turned && o.rotation.z == 0;
+    if (const auto* image = enabled(parts.image); image && !(square && outsideClip(r)))
+        drawImage(*image, parts, placed, o);
+    if (const auto* slider = enabled(parts.slider); slider && !outsideClip(r)) drawSlider(*slider, parts, r);
+    if (const auto* toggle = enabled(parts.toggle)) drawToggle(*toggle, parts, r);
+    if (const auto* label = enabled(parts.label); label && !labelOutsideClip(*label, r)) drawLabel(*label, r);
+    if (const auto* field = enabled(parts.field); field && !outsideClip(r))
+        drawInputField(*field, parts, r, focused_ == &o, std::fmod(time, 1.0) < 0.5);
+    if (const auto* dropdown = enabled(parts.dropdown)) {
+        if (!outsideClip(r)) drawDropdown(*dropdown, parts, r);
         if (dropdown->expanded && !dropdown->options().empty()) openLists_.push_back(&o);
     }
+}
+
+bool Renderer::outsideClip(const Rect& rect) const {
+    // The canvas looks at most a pixel beyond the whole pixels a shape or sprite touches.
+    constexpr float kReach = 2;
+    const PixelQuad q = toPixels(rect);
+    const PixelRect& clip = canvas_.clip();
+    return q.x - kReach >= static_cast<float>(clip.x1) ||
+           q.x + q.width + kReach <= static_cast<float>(clip.x0) ||
+           q.y - kReach >= static_cast<float>(clip.y1) ||
+           q.y + q.height + kReach <= static_cast<float>(clip.y0);
+}
+
+bool Renderer::labelOutsideClip(const Label& label, const Rect& r) {
+    const float spare = spareLeadingBound(label.fontSize, label.bold);
+    return outsideClip({r.x, r.y - spare, r.width, r.height + 2 * spare});
+}
+
+float Renderer::spareLeadingBound(int fontSize, bool bold) {
+    const auto [it, made] =
+        spareLeading_.try_emplace(static_cast<std::int64_t>(fontSize) * 2 + (bold ? 1 : 0), 0.0f);
+    if (made)
+        for (int size = TextFit::smallestSize(fontSize); size <= fontSize; ++size)
+            it->second = std::max(it->second,
+                                  TextFit::spareLeading(TextLayout::layout("", size, bold, 0, false), size));
+    return it->second;
 }
 
 void Renderer::fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits) {
     canvas_.fillShape(toPixels(rect), shape, color, radiusUnits * scaleX_);
 }
 
-void Renderer::drawImage(const SceneObject& o, const Image& image) {
+void Renderer::drawImage(const Image& image, const Parts& parts, const Placement& placed,
+                         const SceneObject& o) {
     Color color = image.color;
-    if (const auto* button = o.get<Button>(); button && !button->interactable)
-        color = multiply(color, kDisabledTint);
+    if (parts.button && !parts.button->interactable) color = multiply(color, kDisabledTint);
     if (color.a == 0) return;
-    Rect rect = o.worldRect();
+    const Rect& rect = placed.rect;
     PixelQuad quad = toPixels(rect);
-    const Vec2 pivot = o.worldPivot();
+    const Vec2& pivot = placed.pivot;
     quad.pivotX = pivot.x * scaleX_;
     quad.pivotY = (kCanvasHeight - pivot.y) * scaleY_;
     quad.degrees = o.rotation.z;
     if (!image.sprite) {
-        foreshorten(quad, o);
+        if (placed.turned) foreshorten(quad, o);
         const float radius = std::min(kCornerRadius, std::min(rect.width, rect.height) / 2);
         canvas_.fillShape(quad, canvasShape(image.shape), color, radius * scaleX_);
         return;
@@ -182,7 +299,7 @@ void Renderer::drawImage(const SceneObject& o, const Image& image) {
         quad.width = w;
         quad.height = h;
     }
-    foreshorten(quad, o);
+    if (placed.turned) foreshorten(quad, o);
     if (onCanvas(quad)) PictureCache::drawn(sprite); // a picture given back is decoded again
     canvas_.drawSprite(quad, sprite, color);
 }
@@ -223,8 +340,8 @@ Renderer::TextStyle Renderer::styleOf(const Label& label) {
     return style;
 }
 
-void Renderer::drawLabel(const SceneObject& o, const Label& label) {
-    drawFitted(label.text, styleOf(label), o.worldRect());
+void Renderer::drawLabel(const Label& label, const Rect& rect) {
+    drawFitted(label.text, styleOf(label), rect);
 }
 
 Renderer::PlacedText Renderer::placeLabel(const SceneObject& o, const Label& label) {
@@ -249,18 +366,16 @@ Renderer::PlacedText Renderer::placeLabel(const SceneObject& o, const Label& lab
     return placed;
 }
 
-void Renderer::drawSlider(const SceneObject& o, const Slider& slider) {
-    const Rect r = o.worldRect();
+void Renderer::drawSlider(const Slider& slider, const Parts& parts, const Rect& r) {
     const float radius = std::min(kCornerRadius, r.height / 2);
-    if (!o.get<Image>()) fill(r, RendererCanvas::Shape::RoundedRectangle, kTrack, radius);
+    if (!parts.image) fill(r, RendererCanvas::Shape::RoundedRectangle, kTrack, radius);
     const float filled = r.width * std::clamp(slider.normalized(), 0.0f, 1.0f);
     if (filled > 0)
         fill({r.x, r.y, filled, r.height}, RendererCanvas::Shape::RoundedRectangle, kAccent, radius);
 }
 
-void Renderer::drawToggle(const SceneObject& o, const Toggle& toggle) {
-    if (const auto* image = o.get<Image>(); image && image->sprite) return; // the picture shows the state
-    const Rect r = o.worldRect();
+void Renderer::drawToggle(const Toggle& toggle, const Parts& parts, const Rect& r) {
+    if (parts.image && parts.image->sprite) return; // the picture shows the state
     const float side = std::min({r.height, r.width, 40.0f});
     const Rect box{r.x, r.y + (r.height - side) / 2, side, side};
     const Color edge = toggle.interactable ? kControlText : kDisabledText;
@@ -290,9 +405,9 @@ void Renderer::drawOutline(const Rect& r, Color inside, bool focused) {
     fill(inset(r, 2, 2), RendererCanvas::Shape::RoundedRectangle, inside, std::max(0.0f, radius - 2));
 }
 
-void Renderer::drawInputField(const SceneObject& o, const InputField& field, bool focused, bool caretOn) {
-    const Rect r = o.worldRect();
-    if (!o.get<Image>()) drawFrame(r, focused);
+void Renderer::drawInputField(const InputField& field, const Parts& parts, const Rect& r, bool focused,
+                              bool caretOn) {
+    if (!parts.image) drawFrame(r, focused);
     const Rect area = inset(r, kControlPadding, 0);
     TextStyle style;
     style.fontSize = controlFontSize(r);
@@ -312,7 +427,7 @@ void Renderer::drawInputField(const SceneObject& o, const InputField& field, boo
     canvas_.setClip(saved.intersect(toPixelRect(r)));
     const Vec2 end = drawText(shown, style, textRect);
     if (focused && caretOn) {
-        const float lineHeight = layoutOf("", style, 0).lineHeight;
+        const float lineHeight = layoutOf("", style, 0).fitted.layout.lineHeight;
         const float x = empty ? area.x : end.x;
         fill({x + 1, end.y - lineHeight * 0.15f, 2, lineHeight * 0.9f}, RendererCanvas::Shape::Rectangle,
              kControlText);
@@ -320,9 +435,8 @@ void Renderer::drawInputField(const SceneObject& o, const InputField& field, boo
     canvas_.setClip(saved);
 }
 
-void Renderer::drawDropdown(const SceneObject& o, const Dropdown& dropdown) {
-    const Rect r = o.worldRect();
-    const Image* picture = enabledComponent<Image>(o);
+void Renderer::drawDropdown(const Dropdown& dropdown, const Parts& parts, const Rect& r) {
+    const Image* picture = enabled(parts.image);
     if (!picture)
         drawFrame(r, dropdown.expanded);
     else if (!picture->sprite && picture->color.a == 255)
@@ -390,21 +504,28 @@ void Renderer::drawListScrollBar(const DropdownList& list, float offset) {
          kListThumb, 2.5f);
 }
 
-std::string Renderer::layoutKey(std::string_view text, const TextStyle& style, float width) {
-    std::string key(text);
-    key += '\x1f';
-    key += std::to_string(style.fontSize) + (style.bold ? "b" : "r") + (style.richText ? "m" : "p") +
-           std::to_string(width);
+std::string Renderer::layoutKey(std::string_view text, const TextStyle& style, float width, float height) {
+    // The numbers go in as their bytes: the key only has to tell boxes apart.
+    const char flags =
+        static_cast<char>((style.bold ? 1 : 0) | (style.richText ? 2 : 0) | (style.wrap ? 4 : 0));
+    std::string key;
+    key.reserve(text.size() + 1 + sizeof style.fontSize + 1 + 2 * sizeof(float));
+    key.append(text).push_back('\x1f');
+    key.append(reinterpret_cast<const char*>(&style.fontSize), sizeof style.fontSize).push_back(flags);
+    key.append(reinterpret_cast<const char*>(&width), sizeof width);
+    key.append(reinterpret_cast<const char*>(&height), sizeof height);
     return key;
 }
 
-const TextLayout& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
-    const std::string key = layoutKey(text, style, width);
+Renderer::ShapedText& Renderer::layoutOf(std::string_view text, const TextStyle& style, float width) {
+    const std::string key = layoutKey(text, style, width, 0);
     auto it = layouts_.find(key);
-    if (it == layouts_.end())
-        it =
-            layouts_.emplace(key, TextLayout::layout(text, style.fontSize, style.bold, width, style.richText))
-                .first;
+    if (it == layouts_.end()) {
+        TextFit laid;
+        laid.layout = TextLayout::layout(text, style.fontSize, style.bold, width, style.richText);
+        laid.fontSize = style.fontSize;
+        it = layouts_.emplace(key, ShapedText(std::move(laid))).first;
+    }
     return it->second;
 }
 
@@ -413,26 +534,25 @@ Vec2 Renderer::drawText(std::string_view text, const TextStyle& style, const Rec
 }
 
 Vec2 Renderer::drawFitted(std::string_view text, const TextStyle& style, const Rect& rect) {
-    const TextFit& fitted = fittedOf(text, style, rect);
+    ShapedText& shaped = fittedOf(text, style, rect);
     TextStyle shown = style;
-    shown.fontSize = fitted.fontSize;
-    const float spare = TextFit::spareLeading(fitted.layout, fitted.fontSize);
+    shown.fontSize = shaped.fitted.fontSize;
+    const float spare = TextFit::spareLeading(shaped.fitted.layout, shaped.fitted.fontSize);
     const PixelRect saved = canvas_.clip();
     canvas_.setClip(
         saved.intersect(toPixelRect({rect.x, rect.y - spare, rect.width, rect.height + 2 * spare})));
-    const Vec2 end = drawLayout(fitted.layout, shown, rect);
+    const Vec2 end = drawLayout(shaped, shown, rect);
     canvas_.setClip(saved);
     return end;
 }
 
-const TextFit& Renderer::fittedOf(std::string_view text, const TextStyle& style, const Rect& rect) {
-    std::string key = layoutKey(text, style, rect.width);
-    key += 'h' + std::to_string(rect.height) + (style.wrap ? "w" : "n");
+Renderer::ShapedText& Renderer::fittedOf(std::string_view text, const TextStyle& style, const Rect& rect) {
+    const std::string key = layoutKey(text, style, rect.width, rect.height);
     auto it = fitted_.find(key);
     if (it == fitted_.end())
         it = fitted_
-                 .emplace(key, TextFit::fit(text, style.fontSize, style.bold, style.wrap, style.richText,
-                                            rect.width, rect.height))
+                 .emplace(key, ShapedText(TextFit::fit(text, style.fontSize, style.bold, style.wrap,
+                                                       style.richText, rect.width, rect.height)))
                  .first;
     return it->second;
 }
@@ -450,11 +570,24 @@ float Renderer::lineLeft(const TextLine& line, const TextStyle& style, const Rec
     return rect.x;
 }
 
-Vec2 Renderer::drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect) {
+Vec2 Renderer::drawLayout(ShapedText& text, const TextStyle& style, const Rect& rect) {
+    const TextLayout& layout = text.fitted.layout;
     const float top = layoutTop(layout, style, rect);
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scaleY_)));
+    if (text.pixelSize != pixelSize) {
+        text.pixelSize = pixelSize;
+        auto run = text.runs.begin();
+        for (const TextLine& line : layout.lines)
+            for (const TextRun& laid : line.runs) {
+                for (ShapedText::Char& c : *run)
+                    c.glyph = &glyphs_.glyph(laid.bold, pixelSize, c.code);
+                ++run;
+            }
+    }
+    const bool clipped = canvas_.clip().empty();
     Vec2 pen{rect.x, top - layout.lineHeight};
+    auto chars = text.runs.begin();
     for (size_t n = 0; n < layout.lines.size(); ++n) {
         const TextLine& line = layout.lines[n];
         const float left = lineLeft(line, style, rect);
@@ -462,17 +595,16 @@ Vec2 Renderer::drawLayout(const TextLayout& layout, const TextStyle& style, cons
         const float baseline = (kCanvasHeight - lineTop + layout.ascender) * scaleY_;
         pen = {left + line.width, lineTop - layout.lineHeight};
         for (const TextRun& run : line.runs) {
+            const auto& runChars = *chars++;
             const Color color =
                 run.hasColor ? Color{run.color.r, run.color.g, run.color.b,
                                      static_cast<std::uint8_t>((run.color.a * style.color.a + 127) / 255)}
                              : style.color;
-            if (run.text == " " || color.a == 0) continue;
-            const auto chars = utf8::decode(run.text);
-            const auto pens = TextLayout::penPositions(run.text, style.fontSize, run.bold);
-            for (size_t i = 0; i < chars.size(); ++i) {
-                const auto& g = glyphs_.glyph(run.bold, pixelSize, chars[i]);
+            if (clipped || run.text == " " || color.a == 0) continue;
+            for (const ShapedText::Char& c : runChars) {
+                const auto& g = *c.glyph;
                 if (g.coverage.empty()) continue;
-                const float x = left + run.x + pens[i];
+                const float x = left + run.x + c.pen;
                 canvas_.drawMask(static_cast<int>(std::lround(x * scaleX_)) + g.left,
                                  static_cast<int>(std::lround(baseline)) - g.top, g.width, g.height,
                                  g.coverage.data(), g.width, color);

@@ -7,11 +7,14 @@
 #include "platform/TextLayout.h"
 #include "platform/Texture.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+class Component;
 class Engine;
 class SceneObject;
 class Dropdown;
@@ -71,16 +74,42 @@ public:
     static constexpr Color kBackground{255, 255, 255, 255};
 
 private:
-    void drawChildren(const SceneObject& parent, const PixelRect& clip, double time);
-    void drawObject(const SceneObject& object, double time);
-    void drawImage(const SceneObject& object, const Image& image);
+    struct Placement; // where an object is drawn, worked out once on the way down the tree
+    struct Parts;     // the components of an object that drawing reads
+    // Text laid out once, with the characters of each run, where the pen stands before each and
+    // their bitmaps, so drawing it again only places glyphs.
+    struct ShapedText {
+        struct Char {
+            char32_t code = 0;
+            float pen = 0;
+            const RendererGlyphs::Glyph* glyph = nullptr; // at `pixelSize`
+        };
+        TextFit fitted;                      // the layout at the size it is drawn
+        std::vector<std::vector<Char>> runs; // line by line, run by run
+        int pixelSize = 0;                   // of the glyphs looked up so far; 0 before any
+        explicit ShapedText(TextFit text);
+    };
+
+    // Which of the kinds in Parts a component is (a bit each), worked out once for each type.
+    unsigned kindsOf(const Component& component);
+    Placement placementOf(const SceneObject& object) const;
+    void drawChildren(const SceneObject& parent, const Placement& placed, const PixelRect& clip, double time);
+    void drawObject(const SceneObject& object, const Parts& parts, const Placement& placed, double time);
+    void drawImage(const Image& image, const Parts& parts, const Placement& placed,
+                   const SceneObject& object);
     void foreshorten(PixelQuad& quad, const SceneObject& object) const;
     bool onCanvas(const PixelQuad& quad) const;
-    void drawLabel(const SceneObject& object, const Label& label);
-    void drawSlider(const SceneObject& object, const Slider& slider);
-    void drawToggle(const SceneObject& object, const Toggle& toggle);
-    void drawInputField(const SceneObject& object, const InputField& field, bool focused, bool caretOn);
-    void drawDropdown(const SceneObject& object, const Dropdown& dropdown);
+    // Whether nothing drawn for a rectangle (within two pixels of it) can fall inside the clip.
+    bool outsideClip(const Rect& rect) const;
+    bool labelOutsideClip(const Label& label, const Rect& rect);
+    // The most leading a label's lines let stand out of its box at a font size or any it shrinks to.
+    float spareLeadingBound(int fontSize, bool bold);
+    void drawLabel(const Label& label, const Rect& rect);
+    void drawSlider(const Slider& slider, const Parts& parts, const Rect& rect);
+    void drawToggle(const Toggle& toggle, const Parts& parts, const Rect& rect);
+    void drawInputField(const InputField& field, const Parts& parts, const Rect& rect, bool focused,
+                        bool caretOn);
+    void drawDropdown(const Dropdown& dropdown, const Parts& parts, const Rect& rect);
     // The box of a field or drop-down that has no picture of its own.
     void drawFrame(const Rect& rect, bool focused);
     void drawOutline(const Rect& rect, Color inside, bool focused);
@@ -90,21 +119,24 @@ private:
     Vec2 drawText(std::string_view text, const TextStyle& style, const Rect& rect);
     // Draws text fitted to a rectangle and clipped to it (see TextFit).
     Vec2 drawFitted(std::string_view text, const TextStyle& style, const Rect& rect);
-    Vec2 drawLayout(const TextLayout& layout, const TextStyle& style, const Rect& rect);
+    Vec2 drawLayout(ShapedText& text, const TextStyle& style, const Rect& rect);
     static TextStyle styleOf(const Label& label);
     // The top of a layout placed in a rectangle, and the left end of one of its lines.
     static float layoutTop(const TextLayout& layout, const TextStyle& style, const Rect& rect);
     static float lineLeft(const TextLine& line, const TextStyle& style, const Rect& rect);
-    const TextFit& fittedOf(std::string_view text, const TextStyle& style, const Rect& rect);
-    static std::string layoutKey(std::string_view text, const TextStyle& style, float width);
+    ShapedText& fittedOf(std::string_view text, const TextStyle& style, const Rect& rect);
+    // A cache key of the text, its style and its box (height 0 for text laid out unfitted).
+    static std::string layoutKey(std::string_view text, const TextStyle& style, float width, float height);
     void fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits = 0);
-    const TextLayout& layoutOf(std::string_view text, const TextStyle& style, float width);
+    ShapedText& layoutOf(std::string_view text, const TextStyle& style, float width);
 
     RendererCanvas canvas_;
     RendererGlyphs glyphs_;
     float scaleX_ = 1, scaleY_ = 1;
     const SceneObject* focused_ = nullptr;
     std::vector<const SceneObject*> openLists_;
-    std::unordered_map<std::string, TextLayout> layouts_;
-    std::unordered_map<std::string, TextFit> fitted_;
+    std::unordered_map<std::string, ShapedText> layouts_;
+    std::unordered_map<std::string, ShapedText> fitted_;
+    std::unordered_map<std::int64_t, float> spareLeading_; // by font size and boldness
+    std::unordered_map<const std::type_info*, unsigned> kinds_;
 };

@@ -94,11 +94,17 @@ void SceneObject::attach(std::shared_ptr<Component> component) {
 
 Vec2 SceneObject::worldPivot() const {
     if (parent_ == nullptr) return {position.x + size.x * pivot.x, position.y + size.y * pivot.y};
-    const Rect p = parent_->worldRect();
+    return worldPivotIn(parent_->worldRect());
+}
+
+Vec2 SceneObject::worldPivotIn(const Rect& p) const {
     return {p.x + p.width * anchor.x + position.x, p.y + p.height * anchor.y + position.y};
 }
 
 Rect SceneObject::worldRect() const {
-    const Vec2 at = worldPivot();
+    return worldRectAround(worldPivot());
+}
+
+Rect SceneObject::worldRectAround(Vec2 at) const {
     return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
 }

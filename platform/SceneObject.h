@@ -95,6 +95,9 @@ public:
     // The rectangle in canvas units, from the placement of this object and its parents.
     Rect worldRect() const;
     Vec2 worldPivot() const;
+    // The same from the parent's rectangle when it is known already (a walk down the tree).
+    Vec2 worldPivotIn(const Rect& parentRect) const;
+    Rect worldRectAround(Vec2 worldPivot) const;
 
 private:
     friend class Engine;

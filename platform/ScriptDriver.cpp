@@ -7,6 +7,7 @@
 #include "platform/InputField.h"
 #include "platform/Label.h"
 #include "platform/Numbers.h"
+#include "platform/PictureCache.h"
 #include "platform/PointerEvent.h"
 #include "platform/Ref.h"
 #include "platform/Renderer.h"
@@ -208,11 +209,21 @@ SceneObject* scrollViewAbove(const SceneObject& o) {
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine), router_(engine) {}
 
 void ScriptDriver::frame() {
+    if (beforeFrame) beforeFrame();
     const auto begin = std::chrono::steady_clock::now();
     engine_.step();
     stepMilliseconds_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     if (afterFrame) afterFrame();
+}
+
+// Pictures the draw asks for (one whose pixels were given back) show in the window a frame later;
+// the shot hands them over and draws again, so that it shows that frame.
+bool ScriptDriver::settledShot(const std::string& file) {
+    if (!shot(file)) return false;
+    if (!PictureCache::decoding()) return true;
+    PictureCache::deliver();
+    return shot(file);
 }
 
 bool ScriptDriver::fail(std::string why) {
@@ -792,7 +803,7 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& rawLine) {
         if (!shot)
             failed("no renderer");
         else
-            shot(rest) ? ok() : failed("cannot write " + rest);
+            settledShot(rest) ? ok() : failed("cannot write " + rest);
     } else {
         failed("unknown command " + command);
     }

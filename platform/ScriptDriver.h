@@ -49,9 +49,12 @@ public:
     int run(std::istream& in, std::ostream& out);
     Result execute(const std::string& line);
 
-    // Draws the current frame into a PNG file; set by the front end that can draw.
+    // Draws the current frame into a PNG file; set by the front end that can draw. The `shot`
+    // command calls it again when the draw asked for pictures, once they are handed over.
     std::function<bool(const std::string& file)> shot;
-    // Called once per frame run by the driver (the window front end may draw).
+    // Called once per frame run by the driver, before the engine step and after it (the window
+    // front end may draw after it).
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
     // Library API for tests: the same commands without text. The acting calls return false when
@@ -113,6 +116,7 @@ public:
 
 private:
     void frame();
+    bool settledShot(const std::string& file);
     bool fail(std::string why);
     // The point a finger presses to reach the object, after the checks every press makes.
     std::optional<Vec2> pressPointOf(SceneObject& target, const std::string& name);

@@ -138,8 +138,8 @@ void serviceSection(SceneObject& content, FiltrosCotizador& quotation, float y) 
                     .obj());
         const std::string file =
             std::string("jpgs/adicionales_cotizacion/") + pictures[static_cast<size_t>(n)] + ".jpg";
-        quotation.imgAdicionales.push_back(
-            picture(ContentPictures::load(file, pictures[static_cast<size_t>(n)])));
+        // Decoded off the frame: the menu that holds this pop-up opens in one frame.
+        quotation.imgAdicionales.push_back(ContentPictures::later(file, pictures[static_cast<size_t>(n)]));
     }
 }
 

@@ -36,12 +36,13 @@ Sprite scaledArtwork(const char* name, int width, int height) {
 }
 
 // The side-menu icons (open, closed), then the normal and pressed pictures of the six section
-// buttons in the order tyre selector, guides, toolbox, technical sheet, quotation, AR. The normal
-// look is the one the menu shows; the pressed look is decoded off the frame, for a later press.
+// buttons in the order tyre selector, guides, toolbox, technical sheet, quotation, AR. Both looks
+// are decoded off the frame (the menu opens in one frame): the normal one shows from the frame it
+// arrives in, the pressed one is there for a later press.
 std::vector<Sprite> menuPictures() {
     std::vector<Sprite> pictures{scaledArtwork("icon_close", 42, 42), scaledArtwork("icon_menu", 42, 42)};
     for (const char* section : {"tireselector", "guides", "toolbox", "technicalsheet", "quotation", "ar"}) {
-        pictures.push_back(Artwork::get(std::string("menu_") + section + "_blue"));
+        pictures.push_back(Artwork::later(std::string("menu_") + section + "_blue"));
         pictures.push_back(Artwork::later(std::string("menu_") + section + "_red"));
     }
     return pictures;

@@ -29,9 +29,20 @@ std::optional<Texture> load(std::string_view name, const std::string& textureNam
     return decodeFile(*path, textureName);
 }
 
+Sprite later(std::string_view name, const std::string& textureName) {
+    const auto path = find(name);
+    return path ? PictureCache::request(*path, textureName) : Sprite();
+}
+
 Sprite product(const std::string& stem) {
-    const auto path = find(stem + ".jpg");
-    return path ? PictureCache::request(*path, stem) : Sprite();
+    // The file's stat is the look-up: the cache keys the picture by it.
+    const std::string name = stem + ".jpg";
+    for (const std::string& folder : {Folders::package(), Folders::storage()})
+        if (const auto path = Files::confined(folder, name))
+            if (Sprite picture =
+                    PictureCache::request(*path, stem, kProductPictureWidth, kProductPictureHeight))
+                return picture;
+    return {};
 }
 
 std::optional<Texture> packaged(std::string_view resource) {

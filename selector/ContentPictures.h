@@ -14,9 +14,15 @@ std::optional<std::string> find(std::string_view name);
 // The picture of that content file at its own size, named `textureName`; nothing when it is
 // missing or unreadable.
 std::optional<Texture> load(std::string_view name, const std::string& textureName);
+// The picture of that content file named `textureName`, sized at once from its header and
+// decoded off the frame through the picture cache; nothing when it is missing or unreadable.
+Sprite later(std::string_view name, const std::string& textureName);
+// Product pictures are made at this size and take their file's own size when it is read.
+constexpr int kProductPictureWidth = 380;
+constexpr int kProductPictureHeight = 466;
 // The picture of a product's picture stem (the stem followed by ".jpg"), named by the stem,
-// decoded off the frame through the picture cache: it is sized at once and shows its pixels from
-// the frame they arrive in. Nothing when neither folder holds a readable picture of that name.
+// decoded off the frame through the picture cache: it shows its pixels, at the file's size, from
+// the frame they arrive in. Nothing when neither folder holds a file of that name.
 Sprite product(const std::string& stem);
 // A packaged resource picture ("images/toogle_on" is read from images/toogle_on.png of the
 // package folder); nothing when it is missing or unreadable.

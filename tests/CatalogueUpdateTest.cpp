@@ -248,6 +248,35 @@ TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesO
         << "both document pictures of that folder are in the package";
 }
 
+// The trees checked with the answers stand for the files read back only where a file still holds
+// its answer's text: a file changed on the device after the save is read as it is now.
+TEST_F(CatalogueUpdate, TheReadBackTakesAFileChangedAfterTheSaveAsItIsNow) {
+    startOnMenu("peru;Ana;1;ana@example.org");
+    reDownload();
+    const auto recordFrame = app.driver->afterFrame;
+    JsonTree params, widths;
+    std::string paramsText;
+    bool changed = false;
+    app.driver->afterFrame = [&] {
+        recordFrame();
+        if (!UpdateElements::_instance) return;
+        const std::string& text = UpdateElements::_instance->mensaje;
+        // The read starts in this frame; appparams is in the last of its three batches.
+        if (text == "Leyendo JSONS en el movil..." && !changed)
+            changed = Files::writeText(app.file("/appparams.json"), R"([{"dataset":"changed"}])");
+        if (text == "Finalizando..." && !params.ok()) {
+            params = UpdateElements::_instance->itemDataParams;
+            paramsText = UpdateElements::_instance->jsonStringParams;
+            widths = UpdateElements::_instance->itemDataWidths;
+        }
+    };
+    ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30));
+    ASSERT_TRUE(changed && params.ok() && widths.ok());
+    EXPECT_EQ(params.root()[0]["dataset"].text(), "changed");
+    EXPECT_EQ(paramsText, R"([{"dataset":"changed"}])");
+    EXPECT_EQ(widths.root()[0]["dataset"].text(), "appwidths");
+}
+
 TEST(CatalogueUpdateProgress, TheBarShowsEachFileAndIsFullAtNinetyHundredths) {
     TestApp app;
     // A server that holds the first dataset keeps the re-download running while the bar is read.

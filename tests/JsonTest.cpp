@@ -1,12 +1,26 @@
 #include "platform/Json.h"
-#include "platform/JsonParseTask.h"
+#include "platform/Files.h"
+#include "platform/JsonFileTask.h"
 #include "platform/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+namespace fs = std::filesystem;
+
+struct TempDir {
+    std::string path = (fs::temp_directory_path() / ("rodavia-json-" + std::to_string(::getpid()))).string();
+    TempDir() { fs::create_directories(path); }
+    ~TempDir() { fs::remove_all(path); }
+};
+
 JsonValue parsed(std::string_view text, std::shared_ptr<const JsonDocument>& keep) {
     auto result = JsonDocument::parse(text);
     EXPECT_TRUE(result.ok()) << result.error;
@@ -133,6 +147,37 @@ TEST(Json, MemberLookupAndPositionsAgreeInSmallAndLargeObjects) {
     }
 }
 
+// Large records of one list that name their members alike share one lookup index; a record whose
+// names differ in one name, in their order or in their number finds its own members all the same.
+TEST(Json, LargeRecordsOfOneListFindTheirOwnMembers) {
+    std::vector<std::string> alike;
+    for (int i = 0; i < 20; ++i)
+        alike.push_back("name" + std::to_string(i));
+    std::vector<std::string> reversed(alike.rbegin(), alike.rend()), renamed = alike, longer = alike;
+    renamed[7] = "other7";
+    longer.push_back("name20");
+    const std::vector<std::vector<std::string>> records = {alike,   alike,  reversed, alike,
+                                                           renamed, longer, alike};
+    std::string text = "[";
+    for (size_t r = 0; r < records.size(); ++r) {
+        text += r ? ",{" : "{";
+        for (size_t m = 0; m < records[r].size(); ++m)
+            text += (m ? ",\"" : "\"") + records[r][m] + "\":\"" + std::to_string(r) + records[r][m] + "\"";
+        text += "}";
+    }
+    text += "]";
+    std::shared_ptr<const JsonDocument> doc;
+    const JsonValue root = parsed(text, doc);
+    ASSERT_EQ(root.count(), records.size());
+    for (size_t r = 0; r < records.size(); ++r) {
+        for (const std::string& name : records[r])
+            EXPECT_EQ(root[r][name].text(), std::to_string(r) + name) << r;
+        for (const char* name : {"other7", "name7", "name20"})
+            EXPECT_EQ(root[r][name].exists(), std::count(records[r].begin(), records[r].end(), name) == 1)
+                << r << " " << name;
+    }
+}
+
 TEST(Json, ValuesOutliveTheirParseResultWhileTheDocumentIsHeld) {
     std::shared_ptr<const JsonDocument> doc;
     JsonValue price;
@@ -144,27 +189,40 @@ TEST(Json, ValuesOutliveTheirParseResultWhileTheDocumentIsHeld) {
     EXPECT_EQ(price.text(), " N/A ");
 }
 
-// A parse on a worker gives the tree of a parse in place; a tree given ready comes back as it is;
-// either is taken once.
-TEST(JsonParseTask, GivesTheParsedTreeOnce) {
+// A file read on a worker gives its text and tree, taken once; a tree checked before is kept
+// only for the very text it came from; a missing file gives no text, a damaged one no tree.
+TEST(JsonFileTask, GivesTheFileTextAndTreeOnce) {
+    const TempDir dir;
     const std::string text = R"({"a\"b":[1.50,true,"x\u00e9"],"z":false})";
-    JsonParseTask worker = JsonParseTask::start(text);
-    JsonParseTask given = JsonParseTask::ready(JsonDocument::parse(text));
-    JsonParseTask broken = JsonParseTask::start("[1,");
-    for (JsonParseTask* task : {&worker, &given}) {
+    const std::string path = dir.path + "/data.json", broken = dir.path + "/broken.json";
+    ASSERT_TRUE(Files::writeText(path, text));
+    ASSERT_TRUE(Files::writeText(broken, "[1,"));
+    const JsonParse checked = JsonDocument::parse(text);
+    const JsonParse other = JsonDocument::parse(R"({"z":true})");
+
+    JsonFileTask fresh = JsonFileTask::start(path);
+    JsonFileTask kept = JsonFileTask::start(path, checked, text);
+    JsonFileTask stale = JsonFileTask::start(path, other, R"({"z":true})");
+    for (JsonFileTask* task : {&fresh, &kept, &stale}) {
         ASSERT_TRUE(task->pending());
-        const JsonParse tree = task->take();
-        ASSERT_TRUE(tree.ok()) << tree.error;
-        EXPECT_EQ(tree.root()["a\"b"][0].text(), "1.50");
-        EXPECT_EQ(tree.root()["a\"b"][1].text(), "true");
-        EXPECT_EQ(tree.root()["a\"b"][2].text(), "x\u00e9");
-        EXPECT_EQ(tree.root()["z"].text(), "false");
+        const JsonFileTask::Result result = task->take();
+        EXPECT_EQ(result.text, text);
+        ASSERT_TRUE(result.parse.ok()) << result.parse.error;
+        EXPECT_EQ(result.parse.root()["a\"b"][0].text(), "1.50");
+        EXPECT_EQ(result.parse.root()["a\"b"][2].text(), "x\u00e9");
+        EXPECT_EQ(result.parse.root()["z"].text(), "false");
         EXPECT_FALSE(task->pending());
-        EXPECT_FALSE(task->take().ok());
+        EXPECT_FALSE(task->take().text);
     }
-    const JsonParse failed = broken.take();
-    EXPECT_FALSE(failed.ok());
-    EXPECT_NE(failed.error.find("at offset"), std::string::npos);
+    EXPECT_EQ(JsonFileTask::start(path, checked, text).take().parse.document, checked.document);
+
+    const JsonFileTask::Result missing = JsonFileTask::start(dir.path + "/none.json").take();
+    EXPECT_FALSE(missing.text);
+    EXPECT_FALSE(missing.parse.ok());
+    const JsonFileTask::Result damaged = JsonFileTask::start(broken).take();
+    EXPECT_EQ(damaged.text, "[1,");
+    EXPECT_FALSE(damaged.parse.ok());
+    EXPECT_NE(damaged.parse.error.find("at offset"), std::string::npos);
 }
 
 TEST(JsonWriter, EscapesTextsAndKeepsNumbersNumbers) {

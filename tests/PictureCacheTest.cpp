@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -76,6 +77,94 @@ TEST_F(PictureCacheTest, APictureIsSizedAtOnceAndShowsItsPixelsFromTheFrameTheyA
     EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
 }
 
+// A picture asked for at a given size (the size product pictures are made at) is sized so until
+// its file is read; the file's size replaces it in the hand-over that brings the pixels. A card
+// cut from it first reads the size, so a cut that covers the picture shares it, never a copy.
+TEST_F(PictureCacheTest, APictureAskedForAtAGivenSizeTakesTheFilesSizeWhenItArrives) {
+    const Texture source = gradient(12, 10, 9);
+    const Sprite picture = PictureCache::request(write("llanta.png", source), "llanta", 380, 466);
+    const Sprite other = PictureCache::request(write("otra.png", source), "otra", 380, 466);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->name, "llanta");
+    EXPECT_EQ(picture->width, 380);
+    EXPECT_EQ(picture->height, 466);
+    EXPECT_FALSE(PictureCache::ready(*picture));
+
+    EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
+    EXPECT_EQ(picture->width, 12);
+    EXPECT_EQ(picture->height, 10);
+    const Sprite part = PictureCache::lowerLeftArea(picture, 5, 4);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->width, 5);
+    EXPECT_EQ(part->height, 4);
+
+    PictureCache::deliver();
+    ASSERT_TRUE(PictureCache::ready(*picture));
+    EXPECT_EQ(picture->rgba, source.rgba);
+    ASSERT_TRUE(PictureCache::ready(*part));
+    EXPECT_EQ(part->rgba[(3 * 5 + 4) * 4 + 1], 9 * 5); // the picture's bottom row
+    // A picture nothing cut takes its file's size in the hand-over.
+    ASSERT_TRUE(PictureCache::ready(*other));
+    EXPECT_EQ(other->width, 12);
+    EXPECT_EQ(other->height, 10);
+}
+
+// Beyond the cap a picture is not decoded ahead, but its size is read ahead, so the cards cut
+// from it later have their size at once; a file that is no picture never shows.
+TEST_F(PictureCacheTest, BeyondTheCapTheSizeIsReadAheadAndThePixelsComeWhenDrawn) {
+    PictureCache::setMemoryCap(0);
+    std::ofstream(folder / "error.jpg") << "<html>not found</html>";
+    const Sprite picture = PictureCache::request(write("a.png", gradient(12, 10, 1)), "a", 380, 466);
+    const Sprite error = PictureCache::request((folder / "error.jpg").string(), "error", 380, 466);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(PictureCache::decoding());
+    PictureCache::deliver();
+    EXPECT_EQ(picture->width, 12);
+    EXPECT_EQ(picture->height, 10);
+    EXPECT_FALSE(PictureCache::ready(*picture));
+    EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
+
+    PictureCache::drawn(*error);
+    PictureCache::drawn(*picture);
+    EXPECT_TRUE(PictureCache::decoding()); // only the picture: the error page's header did not read
+    PictureCache::deliver();
+    EXPECT_FALSE(PictureCache::decoding());
+    ASSERT_TRUE(PictureCache::ready(*picture));
+    EXPECT_EQ(picture->rgba, gradient(12, 10, 1).rgba);
+    EXPECT_FALSE(PictureCache::ready(*error));
+    EXPECT_EQ(error->width, 380);
+}
+
+// Most headers lie in a small head of the file; metadata before a JPEG's size pushes it further,
+// and the picture is still sized and decoded.
+TEST_F(PictureCacheTest, AHeaderPastTheSmallHeadIsStillRead) {
+    const Texture source = gradient(12, 10, 4);
+    for (const std::size_t metadata : {std::size_t(0), std::size_t(6000), std::size_t(50000)}) {
+        std::vector<std::uint8_t> bytes = ImageDecoder::encodeJpeg(source);
+        // Comment segments of at most 65533 bytes each, right after the start-of-image marker.
+        std::vector<std::uint8_t> comment;
+        for (std::size_t left = metadata; left > 0;) {
+            const std::size_t length = std::min<std::size_t>(left, 60000);
+            comment.insert(comment.end(),
+                           {0xFF, 0xFE, std::uint8_t((length + 2) >> 8), std::uint8_t(length + 2)});
+            comment.insert(comment.end(), length, 'x');
+            left -= length;
+        }
+        bytes.insert(bytes.begin() + 2, comment.begin(), comment.end());
+        const fs::path path = folder / ("meta" + std::to_string(metadata) + ".jpg");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+        const Sprite picture = PictureCache::request(path.string(), "meta");
+        ASSERT_TRUE(picture) << metadata;
+        EXPECT_EQ(picture->width, 12) << metadata;
+        EXPECT_EQ(picture->height, 10) << metadata;
+        PictureCache::deliver();
+        EXPECT_TRUE(PictureCache::ready(*picture)) << metadata;
+    }
+}
+
 TEST_F(PictureCacheTest, TheCacheKeysByPathModificationTimeAndSize) {
     const std::string path = write("a.png", gradient(4, 4, 1));
     const Sprite first = PictureCache::request(path, "a");
@@ -100,13 +189,19 @@ TEST_F(PictureCacheTest, MissingOrUnreadableFilesGiveNoPicture) {
     const auto size = fs::file_size(cut);
     fs::resize_file(cut, size * 3 / 4); // the header reads, the pixels do not
     EXPECT_FALSE(PictureCache::request((folder / "none.jpg").string(), "none"));
+    EXPECT_FALSE(PictureCache::request((folder / "none.jpg").string(), "none", 380, 466));
+    EXPECT_FALSE(PictureCache::request(folder.string(), "folder", 380, 466)); // not a file
     EXPECT_FALSE(PictureCache::request((folder / "error.jpg").string(), "error"));
+    // At a given size the file's header is read later: the picture is there, and never shows.
+    const Sprite error = PictureCache::request((folder / "error.jpg").string(), "error", 380, 466);
+    ASSERT_TRUE(error);
     const Sprite broken = PictureCache::request(cut, "cut");
     ASSERT_TRUE(broken);
     const Sprite area = PictureCache::lowerLeftArea(broken, 2, 2);
     PictureCache::deliver();
     EXPECT_FALSE(PictureCache::ready(*broken)); // shows nothing, never garbage
     EXPECT_FALSE(PictureCache::ready(*area));
+    EXPECT_FALSE(PictureCache::ready(*error));
     EXPECT_EQ(PictureCache::memoryInUse(), 0u);
 }
 

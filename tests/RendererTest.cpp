@@ -8,6 +8,8 @@
 #include "platform/ImageDecoder.h"
 #include "platform/InputField.h"
 #include "platform/Label.h"
+#include "platform/PictureCache.h"
+#include "platform/ScriptDriver.h"
 #include "platform/ScrollView.h"
 #include "screens/ScreenParts.h"
 #include "support/TestApp.h"
@@ -197,6 +199,26 @@ TEST_F(RendererTest, ScrollViewClipsItsContent) {
     EXPECT_EQ(at(r.x + 10, r.y + r.height - 10), kCard);
 }
 
+TEST_F(RendererTest, ScrollViewShowsTheDescendersOfALabelJustOutsideIt) {
+    // The label's box ends a unit above the view, but its line's leading (drawn with it) and the
+    // descenders in it reach into the view.
+    SceneObject& view = place(engine_.root(), "scroll", {0, -420}, {400, 200});
+    auto& scroll = view.add<ScrollView>();
+    SceneObject& content = place(view, "content", {0, 0}, {400, 600});
+    content.anchor = content.pivot = {0.5f, 1};
+    scroll.content = &content;
+    SceneObject& above = place(content, "encima", {0, 1}, {400, 40});
+    above.anchor = {0.5f, 1};
+    above.pivot = {0.5f, 0};
+    auto& label = above.add<Label>();
+    label.text = "gggggggggg";
+    label.fontSize = 40;
+    renderer_.draw(engine_);
+    const Rect r = view.worldRect();
+    EXPECT_GT(pixelsOtherThan({r.x, r.y + r.height - 3, r.width, 3.5f}, kPage), 0);
+    EXPECT_EQ(pixelsOtherThan({r.x, r.y + r.height + 1, r.width, 40}, kPage), 0); // the view clips it
+}
+
 TEST_F(RendererTest, PicturesAreScaledTintedAndTurned) {
     auto texture = std::make_shared<Texture>();
     texture->width = 2;
@@ -332,6 +354,49 @@ TEST(StartScreenShot, HeadlessProgramWritesTheShot) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 640);
     EXPECT_EQ(shot->height, 1136);
+}
+
+// A picture whose pixels are not there when the shot draws it (beyond the memory cap, or given
+// back) is asked for by that draw and shows in the window's next frame; the shot shows it too.
+TEST(SettledShot, ShowsThePicturesItsDrawAskedFor) {
+    constexpr Color kTread{30, 140, 60, 255};
+    const auto folder = tempFolder("settled-shot");
+    std::filesystem::create_directories(folder);
+    Texture solid{"", 16, 16, {}};
+    for (int i = 0; i < 16 * 16; ++i)
+        solid.rgba.insert(solid.rgba.end(), {kTread.r, kTread.g, kTread.b, kTread.a});
+    ASSERT_TRUE(Files::writeBytes((folder / "llanta.png").string(), ImageDecoder::encodePng(solid)));
+    PictureCache::reset();
+    PictureCache::setSettled(true);
+    PictureCache::setMemoryCap(0); // nothing is decoded ahead
+    const Sprite picture = PictureCache::request((folder / "llanta.png").string(), "llanta");
+    ASSERT_TRUE(picture);
+
+    Engine engine(Engine::Clock::Virtual);
+    engine.registerScreen("Prueba", [&](SceneObject& root) {
+        paint(place(root, "fondo", {0, 0}, {kCanvasWidth, kCanvasHeight}), kPage);
+        paint(place(root, "img_llanta", {0, 0}, {200, 200}), Color::white()).sprite = picture;
+    });
+    engine.openFirstScreen("Prueba");
+    engine.step();
+    EXPECT_FALSE(PictureCache::ready(*picture));
+    ScriptDriver driver(engine);
+    Renderer renderer;
+    driver.shot = [&](const std::string& file) {
+        renderer.draw(engine);
+        return renderer.writePng(file);
+    };
+    const std::string file = (folder / "shot.png").string();
+    ASSERT_TRUE(driver.execute("shot " + file).ok);
+    const auto bytes = Files::readBytes(file);
+    std::filesystem::remove_all(folder);
+    PictureCache::reset();
+    PictureCache::setMemoryCap(64u * 1024 * 1024);
+    ASSERT_TRUE(bytes);
+    const auto shot = ImageDecoder::decode(*bytes);
+    ASSERT_TRUE(shot);
+    const Rect shown = engine.find("img_llanta")->worldRect();
+    EXPECT_EQ(pixelAt(*shot, shown.x + 100, shown.y + 100), kTread);
 }
 
 TEST_F(RendererTest, LabelTextIsDrawnWhereItsLayoutPutsItAndNeverPastItsBox) {
