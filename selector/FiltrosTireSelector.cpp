@@ -62,7 +62,6 @@ void FiltrosTireSelector::activarfiltros() {
         if (stem.empty()) continue;
         if (Sprite picture = ContentPictures::product(stem)) imgllantas.push_back(std::move(picture));
     }
-    picturesByName_.clear();
     for (const Sprite& picture : imgllantas)
         picturesByName_[picture->name] = picture;
 }
