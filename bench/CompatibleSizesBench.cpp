@@ -1,7 +1,7 @@
-// The compatible-size search of the tyre selector: the tolerance windows of one original size
-// (205/55R16, a passenger car) and the walk of the whole tyre-selector dataset once per window,
-// on the sample catalogue and on the generated one ten times its size. This is the work one
-// frame of the search does after the last size key, so it must stay well inside a frame.
+// The compatible-size search of the tyre selector: the size records of the whole tyre-selector
+// dataset read once, the tolerance windows of one original size (205/55R16, a passenger car) and
+// every record compared with each window, on the sample catalogue and on the generated one ten
+// times its size. The search does this work in its frames, so it must stay well inside a frame.
 #include "catalogue/LoadJSONS.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -35,9 +35,9 @@ void CompatibleSearch(benchmark::State& state, const char* folder, int plus) {
     for (auto _ : state) {
         selector->listcalculo.clear();
         selector->listproducts.clear();
-        selector->tireselector("205", "55", "16");
         const auto candidates = SizeCandidate::readAll(LoadJSONS::_instance->itemDataTireSelector.root(),
                                                        TyreRecords::classColumn(selector->vehicle_type));
+        selector->tireselector("205", "55", "16", candidates);
         for (const auto& text : selector->listcalculo)
             if (const auto window = ToleranceWindow::parse(text))
                 selector->formula(*window, plus, candidates);

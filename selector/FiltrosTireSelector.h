@@ -95,7 +95,9 @@ public:
     // Compatible and plus sizes.
     Routine medidacompatibleplus1y2(int plus);
     Routine medidacompatibleplus1y2medida(int plus);
-    void tireselector(const std::string& width, const std::string& series, const std::string& ring);
+    // The windows of the candidates of this width, series and rim.
+    void tireselector(const std::string& width, const std::string& series, const std::string& ring,
+                      const std::vector<SizeCandidate>& candidates);
     void calculo(float diameter, const std::string& ancho, const std::string& rin);
     // The sizes of the candidates (read once per search) inside one window.
     void formula(const ToleranceWindow& window, int plus, const std::vector<SizeCandidate>& candidates);

@@ -12,12 +12,12 @@
 #include <unordered_set>
 
 using namespace TyreRecords;
-using SelectorChoices::forEachSizeRecord;
 
 namespace {
-const JsonValue tireSelectorData() {
+// The tyre-selector dataset as parsed; holding it keeps its records readable over frames.
+JsonTree tireSelectorTree() {
     const LoadJSONS* store = LoadJSONS::_instance.get();
-    return store ? store->itemDataTireSelector.root() : JsonValue();
+    return store ? store->itemDataTireSelector : JsonTree();
 }
 } // namespace
 
@@ -92,14 +92,16 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
     DestroyChildren(engine().findWithTag("llantas"));
     co_await nextFrame();
     readToleranceParameters();
+    // The size records are read once, for the windows of the size keys and for the comparisons.
+    const JsonTree sizes = tireSelectorTree();
+    const auto candidates = SizeCandidate::readAll(sizes.root(), classColumn(vehicle_type));
     const TextList keys = wiserimev;
     for (const auto& key : keys) {
         addToBar(0.1f);
         const auto parts = splitRecord(key, '_');
-        if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2]);
+        if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2], candidates);
         co_await nextFrame();
     }
-    const auto candidates = SizeCandidate::readAll(tireSelectorData(), classColumn(vehicle_type));
     for (const auto& text : listcalculo) {
         addToBar(0.2f);
         if (const auto window = ToleranceWindow::parse(text)) formula(*window, plus, candidates);
@@ -128,6 +130,9 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
     DestroyChildren(engine().findWithTag("llantas"));
     co_await nextFrame();
     readToleranceParameters();
+    // The size records are read once, for the windows of the size keys and for the comparisons.
+    const JsonTree sizes = tireSelectorTree();
+    const auto candidates = SizeCandidate::readAll(sizes.root(), classColumn(vehicle_type));
 
     const auto front = SelectorChoices::front();
     const auto rear = SelectorChoices::rear();
@@ -138,13 +143,12 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
     for (size_t i = 0; i < keys.size(); ++i) {
         currentTag_ = i == 0 ? "productos" : "posterior";
         const auto parts = splitRecord(keys[i], '_');
-        if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2]);
+        if (parts.size() >= 3) tireselector(parts[0], parts[1], parts[2], candidates);
         co_await nextFrame();
         addToBar(0.1f);
     }
     const TextList windows = listcalculo;
     const std::vector<std::string> tags = windowTags_;
-    const auto candidates = SizeCandidate::readAll(tireSelectorData(), classColumn(vehicle_type));
     for (size_t i = 0; i < windows.size(); ++i) {
         addToBar(0.2f);
         if (const auto window = ToleranceWindow::parse(windows[i]))
@@ -159,15 +163,13 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
 }
 
 void FiltrosTireSelector::tireselector(const std::string& width, const std::string& series,
-                                       const std::string& ring) {
-    forEachSizeRecord(tireSelectorData(), [&](int, std::string_view, const JsonValue& record) {
-        const auto [recordWidth, recordSeries, recordRing, diameterText] =
-            memberTexts<4>(record, {"width", "series", "ring", "diameter_mm"});
-        if (recordWidth != width || recordSeries != series || recordRing != ring) return;
-        const auto diameter = Numbers::parseFloat(diameterText);
-        if (!diameter) return; // not a number: no window
-        calculo(*diameter, std::string(recordWidth), std::string(recordRing));
-    });
+                                       const std::string& ring,
+                                       const std::vector<SizeCandidate>& candidates) {
+    for (const SizeCandidate& c : candidates) {
+        if (c.widthText != width || c.series != series || c.ring != ring) continue;
+        if (!c.diameterMm) continue; // not a number: no window
+        calculo(*c.diameterMm, std::string(c.widthText), std::string(c.ring));
+    }
 }
 
 void FiltrosTireSelector::calculo(float diameter, const std::string& ancho, const std::string& rin) {

@@ -17,16 +17,22 @@ public:
         if (fresh) known->second = Numbers::parseInt(text);
         return known->second;
     }
-    // The diameter in hundredths of a millimetre.
-    std::optional<long long> diameter(std::string_view text) {
+    struct Diameter {
+        std::optional<float> mm;
+        std::optional<long long> hundredths;
+    };
+    const Diameter& diameter(std::string_view text) {
         const auto [known, fresh] = diameters_.try_emplace(text);
-        if (fresh)
-            if (const auto value = Numbers::parseFloat(text)) known->second = hundredths(*value);
+        if (fresh) {
+            known->second.mm = Numbers::parseFloat(text);
+            if (known->second.mm) known->second.hundredths = hundredths(*known->second.mm);
+        }
         return known->second;
     }
 
 private:
-    std::unordered_map<std::string_view, std::optional<long long>> widths_, diameters_;
+    std::unordered_map<std::string_view, std::optional<long long>> widths_;
+    std::unordered_map<std::string_view, Diameter> diameters_;
 };
 } // namespace
 
@@ -38,20 +44,24 @@ std::vector<SizeCandidate> SizeCandidate::readAll(const JsonValue& tireSelector,
         records += product.count();
     candidates.reserve(records);
     NumbersOfTexts numbers;
-    SelectorChoices::forEachSizeRecord(
-        tireSelector, [&](int position, std::string_view id, const JsonValue& record) {
-            const auto [width, diameter, ssr, ring, flag] = TyreRecords::memberTexts<5>(
-                record, {"width", "diameter_mm", "ssr", "ring", column.value_or(std::string_view())});
-            SizeCandidate candidate;
-            candidate.position = position;
-            candidate.id = id;
-            candidate.record = record;
-            candidate.width = numbers.width(width);
-            candidate.diameter = numbers.diameter(diameter);
-            candidate.ssr = ssr;
-            candidate.ring = ring;
-            if (column) candidate.classFlag = flag;
-            candidates.push_back(candidate);
-        });
+    SelectorChoices::forEachSizeRecord(tireSelector, [&](int position, std::string_view id,
+                                                         const JsonValue& record) {
+        const auto [width, series, ring, diameter, ssr, flag] = TyreRecords::memberTexts<6>(
+            record, {"width", "series", "ring", "diameter_mm", "ssr", column.value_or(std::string_view())});
+        SizeCandidate candidate;
+        candidate.position = position;
+        candidate.id = id;
+        candidate.record = record;
+        candidate.widthText = width;
+        candidate.series = series;
+        candidate.ring = ring;
+        candidate.width = numbers.width(width);
+        const auto& read = numbers.diameter(diameter);
+        candidate.diameterMm = read.mm;
+        candidate.diameter = read.hundredths;
+        candidate.ssr = ssr;
+        if (column) candidate.classFlag = flag;
+        candidates.push_back(candidate);
+    });
     return candidates;
 }

@@ -8,12 +8,14 @@
 // One size record of the tyre-selector dataset as the tolerance-window comparisons read it. The
 // fields are read once per walk of the dataset, however many windows are then compared with it.
 struct SizeCandidate {
-    int position = 0;    // the product's position in the dataset, from 0
-    std::string_view id; // the product id
-    JsonValue record;    // the record itself, for the rows of the sizes found
+    int position = 0;                         // the product's position in the dataset, from 0
+    std::string_view id;                      // the product id
+    JsonValue record;                         // the record itself, for the rows of the sizes found
+    std::string_view widthText, series, ring; // the size as the record writes it
     std::optional<long long> width;
+    std::optional<float> diameterMm;   // the diameter as read
     std::optional<long long> diameter; // hundredths of a millimetre
-    std::string_view ssr, ring;
+    std::string_view ssr;
     std::string_view classFlag; // the chosen vehicle class column, "" when no column applies
 
     // Whether the width is a whole number and the diameter a finite number.
