@@ -56,3 +56,19 @@ BENCHMARK_CAPTURE(CompatibleSearch, sample_plus1, RODAVIA_SAMPLE_DATASETS, 1)->U
 BENCHMARK_CAPTURE(CompatibleSearch, large_compatible, RODAVIA_LARGE_DATASETS, 0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompatibleSearch, large_plus1, RODAVIA_LARGE_DATASETS, 1)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The size records alone, read once at the start of every compatible search.
+void ReadSizeRecords(benchmark::State& state, const char* folder) {
+    const auto store = storeOf(folder);
+    size_t records = 0;
+    for (auto _ : state) {
+        const auto candidates =
+            SizeCandidate::readAll(store->itemDataTireSelector.root(), TyreRecords::classColumn("AUTOMOVIL"));
+        records = candidates.size();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["records"] = static_cast<double>(records);
+}
+} // namespace
+BENCHMARK_CAPTURE(ReadSizeRecords, large, RODAVIA_LARGE_DATASETS)->Unit(benchmark::kMicrosecond);

@@ -110,13 +110,15 @@ Routine FiltrosTireSelector::ordenarproductsplus1y2(int plus) {
 Routine FiltrosTireSelector::ordering(int plus) {
     wiserimev = ordenarrin(wiserimev);
     co_await nextFrame();
-    const TextList listacompleta = brandedRows(plus);
+    // The brand order is a computation on the full list alone: it is done with the full list, so
+    // that the frame of the placements only places.
+    const TextList ordered = brandOrder(brandedRows(plus));
     co_await nextFrame();
     addToBar(0.9f);
     hideBusyOverlay();
     // The grid holder is the same for every entry: the cards placed in it carry no tag.
     SceneObject* holder = engine().findWithTag("llantas");
-    for (const auto& entry : brandOrder(listacompleta)) {
+    for (const auto& entry : ordered) {
         const auto parts = splitRecord(entry, '_');
         if (holder) addToGrid(*holder, parts[1], parts[2], parts[3], parts[5]);
     }

@@ -19,6 +19,15 @@ JsonTree tireSelectorTree() {
     const LoadJSONS* store = LoadJSONS::_instance.get();
     return store ? store->itemDataTireSelector : JsonTree();
 }
+
+// The size records of the first (0) or the second (1) half of the dataset's products, appended.
+void readHalf(const JsonTree& sizes, std::optional<std::string_view> column, int half,
+              std::vector<SizeCandidate>& candidates) {
+    const size_t products = sizes.root().count();
+    const size_t middle = products / 2;
+    SizeCandidate::readProducts(sizes.root(), column, half == 0 ? 0 : middle, half == 0 ? middle : products,
+                                candidates);
+}
 } // namespace
 
 void FiltrosTireSelector::readToleranceParameters() {
@@ -90,11 +99,14 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2(int plus) {
     posy = 405;
     contadorposy = 0;
     DestroyChildren(engine().findWithTag("llantas"));
+    // The size records are read once per tab, for the windows of the size keys and for the
+    // comparisons: half in this frame, half in the frame of the first size key.
+    const JsonTree sizes = tireSelectorTree(); // its records stay readable over the frames
+    std::vector<SizeCandidate> candidates;
+    readHalf(sizes, classColumn(vehicle_type), 0, candidates);
     co_await nextFrame();
+    readHalf(sizes, classColumn(vehicle_type), 1, candidates);
     readToleranceParameters();
-    // The size records are read once, for the windows of the size keys and for the comparisons.
-    const JsonTree sizes = tireSelectorTree();
-    const auto candidates = SizeCandidate::readAll(sizes.root(), classColumn(vehicle_type));
     const TextList keys = wiserimev;
     for (const auto& key : keys) {
         addToBar(0.1f);
@@ -128,11 +140,14 @@ Routine FiltrosTireSelector::medidacompatibleplus1y2medida(int plus) {
     posy = 405;
     contadorposy = 0;
     DestroyChildren(engine().findWithTag("llantas"));
+    // The size records are read once per tab, for the windows of the size keys and for the
+    // comparisons: half in this frame, half in the frame of the first size key.
+    const JsonTree sizes = tireSelectorTree(); // its records stay readable over the frames
+    std::vector<SizeCandidate> candidates;
+    readHalf(sizes, classColumn(vehicle_type), 0, candidates);
     co_await nextFrame();
+    readHalf(sizes, classColumn(vehicle_type), 1, candidates);
     readToleranceParameters();
-    // The size records are read once, for the windows of the size keys and for the comparisons.
-    const JsonTree sizes = tireSelectorTree();
-    const auto candidates = SizeCandidate::readAll(sizes.root(), classColumn(vehicle_type));
 
     const auto front = SelectorChoices::front();
     const auto rear = SelectorChoices::rear();

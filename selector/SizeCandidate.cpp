@@ -1,10 +1,10 @@
 #include "selector/SizeCandidate.h"
 
 #include "platform/Numbers.h"
-#include "selector/SelectorChoices.h"
 #include "selector/ToleranceWindow.h"
 #include "selector/TyreRecords.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -36,32 +36,41 @@ private:
 };
 } // namespace
 
+void SizeCandidate::readProducts(const JsonValue& tireSelector, std::optional<std::string_view> column,
+                                 size_t from, size_t to, std::vector<SizeCandidate>& candidates) {
+    const size_t products = tireSelector.count();
+    size_t rest = 0;
+    for (size_t p = from; p < products; ++p)
+        rest += tireSelector.at(p).count();
+    candidates.reserve(candidates.size() + rest); // the later parts fit without moving these
+    NumbersOfTexts numbers;
+    const TyreRecords::MemberTexts<6> sizeTexts(
+        {"width", "series", "ring", "diameter_mm", "ssr", column.value_or(std::string_view())});
+    for (size_t p = from; p < std::min(to, products); ++p) {
+        const JsonValue product = tireSelector.at(p);
+        for (const JsonValue record : product) {
+            const auto [width, series, ring, diameter, ssr, flag] = sizeTexts(record);
+            SizeCandidate candidate;
+            candidate.position = static_cast<int>(p);
+            candidate.id = product.key();
+            candidate.record = record;
+            candidate.widthText = width;
+            candidate.series = series;
+            candidate.ring = ring;
+            candidate.width = numbers.width(width);
+            const auto& read = numbers.diameter(diameter);
+            candidate.diameterMm = read.mm;
+            candidate.diameter = read.hundredths;
+            candidate.ssr = ssr;
+            if (column) candidate.classFlag = flag;
+            candidates.push_back(candidate);
+        }
+    }
+}
+
 std::vector<SizeCandidate> SizeCandidate::readAll(const JsonValue& tireSelector,
                                                   std::optional<std::string_view> column) {
     std::vector<SizeCandidate> candidates;
-    size_t records = 0;
-    for (const JsonValue product : tireSelector)
-        records += product.count();
-    candidates.reserve(records);
-    NumbersOfTexts numbers;
-    SelectorChoices::forEachSizeRecord(tireSelector, [&](int position, std::string_view id,
-                                                         const JsonValue& record) {
-        const auto [width, series, ring, diameter, ssr, flag] = TyreRecords::memberTexts<6>(
-            record, {"width", "series", "ring", "diameter_mm", "ssr", column.value_or(std::string_view())});
-        SizeCandidate candidate;
-        candidate.position = position;
-        candidate.id = id;
-        candidate.record = record;
-        candidate.widthText = width;
-        candidate.series = series;
-        candidate.ring = ring;
-        candidate.width = numbers.width(width);
-        const auto& read = numbers.diameter(diameter);
-        candidate.diameterMm = read.mm;
-        candidate.diameter = read.hundredths;
-        candidate.ssr = ssr;
-        if (column) candidate.classFlag = flag;
-        candidates.push_back(candidate);
-    });
+    readProducts(tireSelector, column, 0, tireSelector.count(), candidates);
     return candidates;
 }

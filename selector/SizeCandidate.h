@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Json.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,4 +25,8 @@ struct SizeCandidate {
     // Every size record of the dataset, in document order; `column` is the class column to read.
     static std::vector<SizeCandidate> readAll(const JsonValue& tireSelector,
                                               std::optional<std::string_view> column);
+    // The size records of the products at positions from..to (exclusive) appended in document
+    // order, so that a dataset can be read a part at a time.
+    static void readProducts(const JsonValue& tireSelector, std::optional<std::string_view> column,
+                             size_t from, size_t to, std::vector<SizeCandidate>& candidates);
 };

@@ -2,6 +2,8 @@
 #include "platform/Json.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,25 +21,48 @@ struct TableRecord {
 };
 
 // The texts of these members of a record ("" for a missing one, the first member of each name),
-// read in one pass over its members rather than one search per name.
+// read in one pass over its members rather than one search per name. The names are grouped by
+// length once, so that each member is compared only with the names of its own length: one
+// reader serves every record of a dataset.
+template <size_t N> class MemberTexts {
+    static_assert(N > 0 && N <= 32);
+
+public:
+    explicit MemberTexts(const std::array<std::string_view, N>& names) : names_(names) {
+        for (size_t i = 0; i < N; ++i)
+            (names[i].size() < kLengths ? byLength_[names[i].size()] : longer_) |= bit(i);
+    }
+
+    std::array<std::string_view, N> operator()(const JsonValue& record) const {
+        std::array<std::string_view, N> texts{};
+        if (!record.isObject()) return texts;
+        std::uint32_t missing = N == 32 ? ~0u : bit(N) - 1;
+        for (const JsonValue member : record) {
+            const std::string_view key = member.key();
+            std::uint32_t alike = (key.size() < kLengths ? byLength_[key.size()] : longer_) & missing;
+            for (; alike != 0; alike &= alike - 1) {
+                const auto i = static_cast<size_t>(std::countr_zero(alike));
+                if (key != names_[i]) continue;
+                texts[i] = member.text();
+                missing &= ~bit(i);
+            }
+            if (missing == 0) break;
+        }
+        return texts;
+    }
+
+private:
+    static constexpr size_t kLengths = 32;
+    static constexpr std::uint32_t bit(size_t i) { return std::uint32_t{1} << i; }
+    std::array<std::string_view, N> names_;
+    std::array<std::uint32_t, kLengths> byLength_{}; // the names of each length, as bits
+    std::uint32_t longer_ = 0;                       // the names of kLengths bytes or more
+};
+
 template <size_t N>
 std::array<std::string_view, N> memberTexts(const JsonValue& record,
                                             const std::array<std::string_view, N>& names) {
-    std::array<std::string_view, N> texts{};
-    if (!record.isObject()) return texts;
-    std::array<bool, N> found{};
-    size_t missing = N;
-    for (const JsonValue member : record) {
-        const std::string_view key = member.key();
-        for (size_t i = 0; i < N; ++i)
-            if (!found[i] && key == names[i]) {
-                texts[i] = member.text();
-                found[i] = true;
-                --missing;
-            }
-        if (missing == 0) break;
-    }
-    return texts;
+    return MemberTexts<N>(names)(record);
 }
 
 // width + "_" + series + "_" + ring.

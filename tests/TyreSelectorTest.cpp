@@ -51,17 +51,23 @@ TEST(TyreRecordsText, KeysDescriptionsAndRows) {
 
 TEST(TyreRecordsText, MemberTextsReadLikeLookupsByName) {
     const auto doc = JsonDocument::parse(R"([
-      {"ring": "16", "width": "205", "ring": "17", "diameter_mm": 631.9, "ssr": null},
+      {"code": "9", "ring": "16", "width": "205", "ring": "17", "diameter_mm": 631.9, "ssr": null,
+       "a_class_column_named_with_over_thirty_two_bytes": "X"},
       ["205", "16"]])");
-    const std::array<std::string_view, 4> names{"width", "ring", "diameter_mm", "ssr"};
+    // Names of one length ("ring", "code") and a name longer than the names grouped by length.
+    const std::array<std::string_view, 6> names{
+        "width", "ring", "diameter_mm", "ssr", "code", "a_class_column_named_with_over_thirty_two_bytes"};
     for (const JsonValue record : {doc.root()[0], doc.root()[1], doc.root()[2]}) {
-        const auto texts = TyreRecords::memberTexts<4>(record, names);
+        const auto texts = TyreRecords::memberTexts<6>(record, names);
         for (size_t i = 0; i < names.size(); ++i)
             EXPECT_EQ(texts[i], record[names[i]].text()) << names[i];
     }
     // The first member of a repeated name, a number's literal as written, "" for null.
-    EXPECT_EQ(TyreRecords::memberTexts<4>(doc.root()[0], names)[1], "16");
-    EXPECT_EQ(TyreRecords::memberTexts<4>(doc.root()[0], names)[2], "631.9");
+    const auto first = TyreRecords::memberTexts<6>(doc.root()[0], names);
+    EXPECT_EQ(first[1], "16");
+    EXPECT_EQ(first[2], "631.9");
+    EXPECT_EQ(first[4], "9");
+    EXPECT_EQ(first[5], "X");
 }
 
 TEST(TyreRecordsText, RimOrderKeepsWholeRimsOnceAscending) {
