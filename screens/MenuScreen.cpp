@@ -30,12 +30,14 @@ Template exitPopup() {
             }};
 }
 
-// One section tile of the grid: named and tagged `name`, showing `picture`, with its caption.
+// One section tile of the grid: named and tagged `name`, showing `picture`, with its caption. The
+// six pictures are decoded off the frame (the menu opens in one frame) and show from the frame
+// they arrive in, sharing the decode with the side menu's pictures of the same names.
 SceneObject& sectionButton(SceneObject& grid, const char* name, const char* picture, const char* caption,
                            Vec2 position, Menu& menu, void (Menu::*handler)(bool)) {
     SceneObject& tile = box(grid, name, position, {200, 150}, Color::white(), Image::Shape::RoundedRectangle);
     tile.tag = name;
-    tile.get<Image>()->sprite = Artwork::get(picture);
+    tile.get<Image>()->sprite = Artwork::later(picture);
     Ref<Menu> ref(&menu);
     tile.add<Button>().addListener([ref, handler] {
         if (Menu* m = ref.get()) (m->*handler)(true);

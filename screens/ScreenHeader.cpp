@@ -48,19 +48,21 @@ std::vector<Sprite> menuPictures() {
     return pictures;
 }
 
+// The country flags, decoded off the frame like the section pictures: the one shown appears from
+// the frame it arrives in.
 std::array<Sprite, 7> flags() {
     std::array<Sprite, 7> pictures;
     const char* countries[] = {"ecuador", "bolivia", "peru", "venezuela", "colombia", "chile", "mexico"};
     for (size_t i = 0; i < pictures.size(); ++i)
-        pictures[i] = Artwork::get(std::string("flag_") + countries[i]);
+        pictures[i] = Artwork::later(std::string("flag_") + countries[i]);
     return pictures;
 }
 
-// A square icon button whose picture is an artwork icon, white.
+// A square icon button whose picture is an artwork icon, white, decoded off the frame.
 SceneObject& iconButton(SceneObject& parent, std::string name, const char* artwork, Vec2 position, float side,
                         std::function<void()> onClick) {
     SceneObject& o = box(parent, std::move(name), position, {side, side}, Color::white());
-    o.get<Image>()->sprite = Artwork::get(artwork);
+    o.get<Image>()->sprite = Artwork::later(artwork);
     auto& b = o.add<Button>();
     if (onClick) b.addListener(std::move(onClick));
     return o;
