@@ -1,5 +1,6 @@
 // The catalogue sync of the data store: the full download after a login or an update request,
 // and the logged-in read from the device.
+#include "catalogue/CatalogueBatchWrite.h"
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/DownloadElements.h"
@@ -79,19 +80,20 @@ Routine LoadJSONS::startJSON() {
 }
 
 Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
-    const auto& datasets = catalogueDatasets();
     const float steps[] = {0.1f, 0.1f, 0.05f};
     mensaje = "Guardando JSONS en el movil...";
-    // The sixteen files are written aside batch by batch and switched in together at the end.
+    // The sixteen files are written aside batch by batch, each on a worker while its frame goes
+    // on, and switched in together at the end.
     FileSwitch files(Folders::storage());
     bool written = true;
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
-        for (size_t i = kCatalogueBatches[b].first; written && i < kCatalogueBatches[b].second; ++i) {
-            written = files.writeAside(datasets[i].file(), texts[i]);
-            if (!written) Log::error(std::string("could not save ") + datasets[i].file());
-        }
+        auto batch = written ? CatalogueBatchWrite::start(files, texts, b) : CatalogueBatchWrite();
         porcentaje += steps[b];
         co_await nextFrame();
+        if (const auto failed = batch.failed()) {
+            written = false;
+            Log::error("could not save " + *failed);
+        }
     }
     if (!written || !files.commit()) {
         checkedTrees_ = {};

@@ -2,6 +2,7 @@
 // server, saved, read back and parsed, then the content half.
 #include "catalogue/UpdateElements.h"
 
+#include "catalogue/CatalogueBatchWrite.h"
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/ContentServers.h"
 #include "catalogue/DownloadElementsUpdate.h"
@@ -121,22 +122,21 @@ Routine UpdateElements::startJSON() {
 }
 
 Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
-    const auto& datasets = catalogueDatasets();
     const float steps[] = {0.1f, 0.1f, 0.05f};
     mensaje = "Guardando JSONS en el movil...";
-    // The sixteen files are written aside batch by batch and switched in together at the end.
+    // The sixteen files are written aside batch by batch, each on a worker while its frame goes
+    // on, and switched in together at the end.
     FileSwitch files(Folders::storage());
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
-        for (size_t i = kCatalogueBatches[b].first; i < kCatalogueBatches[b].second; ++i) {
-            if (!files.writeAside(datasets[i].file(), texts[i])) {
-                Log::error("could not save " + datasets[i].file());
-                checkedTrees_ = {};
-                stopped(kDownloadFailed); // the earlier catalogue stays whole
-                co_return;
-            }
-        }
+        auto batch = CatalogueBatchWrite::start(files, texts, b);
         porcentaje += steps[b];
         co_await nextFrame();
+        if (const auto failed = batch.failed()) {
+            Log::error("could not save " + *failed);
+            checkedTrees_ = {};
+            stopped(kDownloadFailed); // the earlier catalogue stays whole
+            co_return;
+        }
     }
     if (!files.commit()) {
         checkedTrees_ = {};

@@ -210,6 +210,35 @@ TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierC
     }
 }
 
+// A dataset of the second batch that cannot be written (its file is a link, which the app never
+// writes through): the first batch, already written aside, is dropped and nothing is replaced.
+TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBehind) {
+    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    TestApp run;
+    SyncFixture fixture(run.folder);
+    ContentServer server(fixture.root);
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+    ASSERT_TRUE(Files::writeText(run.file("/appdatabook.json"), "earlier catalogue"));
+    const std::string elsewhere = run.folder + "/elsewhere.json";
+    ASSERT_TRUE(Files::writeText(elsewhere, "not the app's"));
+    const std::string blocked = run.file(catalogueDatasets()[kCatalogueBatches[1].first].file());
+    std::filesystem::create_symlink(elsewhere, blocked);
+    run.start();
+    ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
+    LoadJSONS::_instance->pais = "peru";
+    LoadJSONS::_instance->startLoadJSON();
+    ASSERT_TRUE(run.driver->untilPopup(kNoConnection, 20));
+    run.frames(5);
+    EXPECT_EQ(Files::readText(run.file("/appdatabook.json")).value_or(""), "earlier catalogue");
+    EXPECT_EQ(Files::readText(elsewhere).value_or(""), "not the app's");
+    EXPECT_FALSE(Files::exists(run.file("/appwidths.json")));
+    EXPECT_FALSE(Files::exists(run.file("/userLogin.gd")));
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(blocked).parent_path()))
+        EXPECT_FALSE(Files::isLeftover(entry.path().filename().string())) << entry.path();
+}
+
 TEST_F(CatalogueSync, LoggedInStartReadsTheDeviceAndResumesTheContentWhenTheManifestCopyIsMissing) {
     SyncFixture fixture(app.folder);
     ContentServer server(fixture.root);
