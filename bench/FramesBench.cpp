@@ -130,9 +130,10 @@ private:
 
 // The walk through every screen a seller reaches, as driver commands.
 const TextList kWalk = {
-    "until-option DropDown_paises Perú", "choose DropDown_paises Perú",
-    "type InputField_email ana.quispe@example.org", "type InputField_password Quispe.2024", "tap btn_logear",
-    "until-screen Menu 900", "frames 90",
+    std::string("until-option DropDown_paises ") + kCountry,
+    std::string("choose DropDown_paises ") + kCountry, std::string("type InputField_email ") + kEmail,
+    std::string("type InputField_password ") + kPassword, "tap btn_logear", "until-screen Menu 900",
+    "frames 90",
     // the tyre selector: a size, its compatible sizes, the detail panel, one tyre to the quotation
     "tap btn_tireselector", "until-screen TireSelector", "frames 5", "tap fil_medida", "frames 2",
     "choose DropDown_ancho_tire 205", "choose DropDown_serie_tire 55", "choose DropDown_rin_tire 16",

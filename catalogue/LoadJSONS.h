@@ -1,7 +1,7 @@
 #pragma once
+#include "catalogue/CatalogueReads.h"
 #include "platform/Component.h"
 #include "platform/Json.h"
-#include "platform/JsonFileTask.h"
 #include "platform/Routine.h"
 
 #include <array>
@@ -149,11 +149,7 @@ private:
     // Takes every file's text into its text field and its tree into its tree, waiting for the
     // workers; false (with a log line) when one could not be read or is not JSON.
     bool parseAll();
-    void dropParses();
 
-    // The answers of a full download as checked, kept until they are read back from the device.
-    std::array<JsonTree, 16> checkedTrees_;
-    std::array<std::string, 16> checkedTexts_;
-    // The reads of the catalogue files, one per dataset.
-    std::array<JsonFileTask, 16> reads_;
+    // The reads of the catalogue files, and the answers of a full download as checked.
+    CatalogueReads reads_;
 };

@@ -69,11 +69,11 @@ Routine LoadJSONS::startJSON() {
         const JsonParse& parsed = requests[i]->json();
         if (!parsed.ok()) {
             logFailure(std::string(datasets[i].name) + " is not JSON: " + parsed.error);
-            checkedTrees_ = {};
+            reads_.drop();
             stopChain(kDownloadFailed, false);
             co_return;
         }
-        checkedTrees_[i] = parsed;
+        reads_.keepTree(i, parsed);
         texts[i] = requests[i]->takeText();
     }
     startRoutine(ProcessSavejson(std::move(texts)));
@@ -96,59 +96,28 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
         }
     }
     if (!written || !files.commit()) {
-        checkedTrees_ = {};
+        reads_.drop();
         stopChain(kDownloadFailed, false); // the earlier catalogue stays whole
         co_return;
     }
-    checkedTexts_ = std::move(texts);
+    reads_.keepTexts(std::move(texts));
     startRoutine(loadJSON());
 }
 
 // Starts reading and parsing the batch's files on workers; a missing file fails the read at once.
 bool LoadJSONS::readBatch(size_t from, size_t to) {
-    const auto& datasets = catalogueDatasets();
     bool complete = true;
-    for (size_t i = from; i < to; ++i) {
-        const std::string path = SaveLoad::path(datasets[i].file());
-        if (!Files::exists(path)) {
-            Log::error("missing catalogue file " + datasets[i].file());
-            complete = false;
-            continue;
-        }
-        // A tree checked at download is used only for the very text it was parsed from.
-        reads_[i] = JsonFileTask::start(path, std::move(checkedTrees_[i]), std::move(checkedTexts_[i]));
-        checkedTrees_[i] = {};
-        checkedTexts_[i] = {};
-    }
+    for (size_t i = from; i < to; ++i)
+        complete = reads_.start(i) && complete;
     return complete;
-}
-
-void LoadJSONS::dropParses() {
-    for (auto& read : reads_)
-        read.take();
-    checkedTrees_ = {};
-    checkedTexts_ = {};
 }
 
 // Takes the texts and trees read (waiting for any still on a worker).
 bool LoadJSONS::parseAll() {
     const auto& datasets = catalogueDatasets();
     bool complete = true;
-    for (size_t i : catalogueParseOrder()) {
-        JsonFileTask::Result read = reads_[i].take();
-        if (!read.text) {
-            Log::error("missing catalogue file " + datasets[i].file());
-            complete = false;
-            continue;
-        }
-        this->*datasets[i].text = std::move(*read.text);
-        JsonTree& tree = this->*datasets[i].tree;
-        tree = std::move(read.parse);
-        if (!tree.ok()) {
-            Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
-            complete = false;
-        }
-    }
+    for (size_t i : catalogueParseOrder())
+        complete = reads_.take(i, this->*datasets[i].text, this->*datasets[i].tree) && complete;
     return complete;
 }
 
@@ -162,7 +131,7 @@ Routine LoadJSONS::loadJSON() {
         co_await nextFrame();
     }
     if (!complete || !parseAll()) {
-        dropParses();
+        reads_.drop();
         if (SaveLoad::boolUserLogin)
             offerCatalogueDownload();
         else
@@ -186,7 +155,7 @@ Routine LoadJSONS::loadJSON2() {
         co_await nextFrame();
     }
     if (!complete || !parseAll()) {
-        dropParses();
+        reads_.drop();
         offerCatalogueDownload();
         if (readWarning_) MensajeAdvertencia::show(readWarning_);
         co_return;

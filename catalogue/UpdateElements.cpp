@@ -115,7 +115,7 @@ Routine UpdateElements::startJSON() {
     }
     std::array<std::string, kDatasetCount> texts;
     for (size_t i = 0; i < kDatasetCount; ++i) {
-        checkedTrees_[i] = requests[i]->json();
+        reads_.keepTree(i, requests[i]->json());
         texts[i] = requests[i]->takeText();
     }
     startRoutine(ProcessSavejson(std::move(texts)));
@@ -133,52 +133,29 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
         co_await nextFrame();
         if (const auto failed = batch.failed()) {
             Log::error("could not save " + *failed);
-            checkedTrees_ = {};
+            reads_.drop();
             stopped(kDownloadFailed); // the earlier catalogue stays whole
             co_return;
         }
     }
     if (!files.commit()) {
-        checkedTrees_ = {};
+        reads_.drop();
         stopped(kDownloadFailed);
         co_return;
     }
-    checkedTexts_ = std::move(texts);
+    reads_.keepTexts(std::move(texts));
     startRoutine(loadJSON());
 }
 
 bool UpdateElements::readBatch(size_t from, size_t to) {
-    const auto& datasets = catalogueDatasets();
-    for (size_t i = from; i < to; ++i) {
-        const std::string path = SaveLoad::path(datasets[i].file());
-        if (!Files::exists(path)) {
-            Log::error("missing catalogue file " + datasets[i].file());
-            return false;
-        }
-        // A tree checked at download is used only for the very text it was parsed from.
-        reads_[i] = JsonFileTask::start(path, std::move(checkedTrees_[i]), std::move(checkedTexts_[i]));
-        checkedTrees_[i] = {};
-        checkedTexts_[i] = {};
-    }
+    for (size_t i = from; i < to; ++i)
+        if (!reads_.start(i)) return false;
     return true;
 }
 
 bool UpdateElements::parseAll() {
-    const auto& datasets = catalogueDatasets();
-    for (size_t i : catalogueParseOrder()) {
-        JsonFileTask::Result read = reads_[i].take();
-        if (!read.text) {
-            Log::error("missing catalogue file " + datasets[i].file());
-            return false;
-        }
-        this->*ownFields()[i].text = std::move(*read.text);
-        JsonTree& tree = this->*ownFields()[i].tree;
-        tree = std::move(read.parse);
-        if (!tree.ok()) {
-            Log::error(std::string(datasets[i].name) + " is not JSON: " + tree.error);
-            return false;
-        }
-    }
+    for (size_t i : catalogueParseOrder())
+        if (!reads_.take(i, this->*ownFields()[i].text, this->*ownFields()[i].tree)) return false;
     return true;
 }
 
@@ -187,7 +164,7 @@ Routine UpdateElements::loadJSON() {
     mensaje = "Leyendo JSONS en el movil...";
     for (size_t b = 0; b < std::size(kCatalogueBatches); ++b) {
         if (!readBatch(kCatalogueBatches[b].first, kCatalogueBatches[b].second)) {
-            dropParses();
+            reads_.drop();
             stopped(kDownloadFailed);
             co_return;
         }
@@ -195,7 +172,7 @@ Routine UpdateElements::loadJSON() {
         co_await nextFrame();
     }
     if (!parseAll()) {
-        dropParses();
+        reads_.drop();
         stopped(kDownloadFailed);
         co_return;
     }
@@ -207,13 +184,6 @@ Routine UpdateElements::loadJSON() {
         DownloadElementsUpdate::_instance->StartDownloadFiles();
     else
         Log::error("no content re-download on this screen");
-}
-
-void UpdateElements::dropParses() {
-    for (auto& read : reads_)
-        read.take();
-    checkedTrees_ = {};
-    checkedTexts_ = {};
 }
 
 void UpdateElements::stopped(const char* warning) {

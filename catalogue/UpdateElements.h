@@ -1,7 +1,7 @@
 #pragma once
+#include "catalogue/CatalogueReads.h"
 #include "catalogue/LoadJSONS.h"
 #include "platform/Component.h"
-#include "platform/JsonFileTask.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -52,11 +52,8 @@ public:
 
 private:
     bool running_ = false; // the re-download drives the loading screen
-    // The answers as checked, kept until they are read back from the device.
-    std::array<JsonTree, 16> checkedTrees_;
-    std::array<std::string, 16> checkedTexts_;
-    // The reads of the catalogue files, one per dataset.
-    std::array<JsonFileTask, 16> reads_;
+    // The reads of the catalogue files, and the answers as checked.
+    CatalogueReads reads_;
 
     // Starts reading and parsing a batch of catalogue files on workers (a file holding the very
     // text checked at download keeps that tree); false when one is missing.
@@ -64,5 +61,4 @@ private:
     // Takes the files' texts into their text fields and their trees into their trees, waiting
     // for the workers; false (with a log line) at the first that could not be read or is not JSON.
     bool parseAll();
-    void dropParses();
 };

@@ -24,30 +24,49 @@ std::string describeErrno() {
     return std::strerror(errno);
 }
 
+// Reads into `into` until `count` bytes are there or the file ends; the number read, nothing on
+// an error.
+std::optional<size_t> readUpTo(int fd, void* into, size_t count) {
+    size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(fd, static_cast<char*>(into) + filled, count - filled);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    return filled;
+}
+
+// Opens a file for reading, with a log line when it cannot be.
+int openToRead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Log::error("cannot read " + path + ": " + describeErrno());
+    return fd;
+}
+
 // Reads a whole file into a container sized from the file's length, in one read when the file
 // does not change meanwhile; a file that grows while read is still read to its end.
 template <typename Container> std::optional<Container> readWhole(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Log::error("cannot read " + path + ": " + describeErrno());
-        return std::nullopt;
-    }
+    const int fd = openToRead(path);
+    if (fd < 0) return std::nullopt;
     struct stat info {};
     const size_t expected =
         ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
     Container content(expected + 1, 0);
     size_t filled = 0;
     for (;;) {
-        if (filled == content.size()) content.resize(content.size() * 2);
-        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
+        const auto got = readUpTo(fd, content.data() + filled, content.size() - filled);
+        if (!got) {
             Log::error("cannot read " + path + ": " + describeErrno());
             ::close(fd);
             return std::nullopt;
         }
-        filled += static_cast<size_t>(got);
+        filled += *got;
+        if (filled < content.size()) break; // the end of the file
+        content.resize(content.size() * 2);
     }
     ::close(fd);
     content.resize(filled);
@@ -197,6 +216,18 @@ std::optional<std::string> readText(const std::string& path) {
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
     return readWhole<std::vector<std::uint8_t>>(path);
+}
+
+std::optional<std::vector<std::uint8_t>> readHead(const std::string& path, size_t count) {
+    const int fd = openToRead(path);
+    if (fd < 0) return std::nullopt;
+    std::vector<std::uint8_t> head(count);
+    const auto got = readUpTo(fd, head.data(), count);
+    if (!got) Log::error("cannot read " + path + ": " + describeErrno());
+    ::close(fd);
+    if (!got) return std::nullopt;
+    head.resize(*got);
+    return head;
 }
 
 bool writeText(const std::string& path, std::string_view text) {

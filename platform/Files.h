@@ -21,6 +21,8 @@ bool isFile(const std::string& path);
 
 std::optional<std::string> readText(const std::string& path);
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path);
+// The first `count` bytes of a file, or the whole of a shorter one.
+std::optional<std::vector<std::uint8_t>> readHead(const std::string& path, size_t count);
 
 [[nodiscard]] bool writeText(const std::string& path, std::string_view text);
 [[nodiscard]] bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes);

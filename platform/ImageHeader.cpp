@@ -1,17 +1,12 @@
 #include "platform/ImageHeader.h"
 
+#include "platform/Files.h"
 #include "platform/ImageDecoder.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <fcntl.h>
 #include <jpeglib.h>
 #include <png.h>
-#include <unistd.h>
-#include <vector>
 
 namespace ImageHeader {
 namespace {
@@ -57,25 +52,6 @@ std::optional<Size> readPng(std::span<const std::uint8_t> bytes) {
     return size;
 }
 
-// Reads up to `count` bytes (fewer only at the end of the file); the number read.
-std::size_t readUpTo(int file, std::uint8_t* into, std::size_t count) {
-    std::size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ::read(file, into + got, count - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
-}
-
-// Closes the file when the read is done, whichever way it ends.
-struct OpenFile {
-    int descriptor;
-    ~OpenFile() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-};
 } // namespace
 
 std::optional<Size> read(std::span<const std::uint8_t> bytes) {
@@ -93,15 +69,11 @@ std::optional<Size> readFile(const std::string& path) {
     // Most headers lie in the first few kilobytes; a JPEG's metadata may push its size further.
     constexpr std::size_t kSmallHead = 4 * 1024;
     constexpr std::size_t kLargeHead = 64 * 1024;
-    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.descriptor < 0) return std::nullopt;
-    std::array<std::uint8_t, kSmallHead> small;
-    const std::size_t got = readUpTo(file.descriptor, small.data(), small.size());
-    if (auto size = read({small.data(), got})) return size;
-    if (got < small.size()) return std::nullopt; // the whole file was read
-    std::vector<std::uint8_t> large(kLargeHead);
-    std::copy_n(small.begin(), got, large.begin());
-    const std::size_t more = readUpTo(file.descriptor, large.data() + got, large.size() - got);
-    return read({large.data(), got + more});
+    const auto head = Files::readHead(path, kSmallHead);
+    if (!head) return std::nullopt;
+    if (auto size = read(*head)) return size;
+    if (head->size() < kSmallHead) return std::nullopt; // the whole file was read
+    const auto larger = Files::readHead(path, kLargeHead);
+    return larger ? read(*larger) : std::nullopt;
 }
 } // namespace ImageHeader

@@ -70,6 +70,5 @@ PictureWorker::Finished PictureWorker::work(Job job) {
         return done;
     }
     if (const auto bytes = Files::readBytes(job.path)) done.picture = ImageDecoder::decode(*bytes, job.name);
-    if (done.picture) done.size = ImageHeader::Size{done.picture->width, done.picture->height};
     return done;
 }

@@ -24,7 +24,7 @@ public:
     struct Finished {
         Kind kind = Kind::decode;
         std::string key;
-        std::optional<ImageHeader::Size> size; // the picture's size; nothing when unreadable
+        std::optional<ImageHeader::Size> size; // a size job's result; nothing when unreadable
         std::optional<Texture> picture;        // a decode job's pixels; nothing when unreadable
     };
 

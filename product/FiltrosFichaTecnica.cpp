@@ -178,8 +178,8 @@ Routine FiltrosFichaTecnica::filtrado() {
             const DropDown_serie* serie = DropDown_serie::_instance.get();
             const DropDown_rin* rin = DropDown_rin::_instance.get();
             if (ancho && serie && rin)
-                hits = sizeHits(data->itemDataTireSelector.root(), products, marca, ancho->selecancho,
-                                serie->selecserie, rin->selecrin);
+                hits = sizeHits(data->itemDataTireSelector.root(), ProductIndex::ofStore(), marca,
+                                ancho->selecancho, serie->selecserie, rin->selecrin);
         } else {
             hits = designHits(products, marca, segmento);
         }
@@ -190,8 +190,7 @@ Routine FiltrosFichaTecnica::filtrado() {
 }
 
 Routine FiltrosFichaTecnica::ordenarproducts() {
-    const TextList ordered =
-        store() ? brandOrder(listproducts, store()->itemDataProducts.root()) : TextList{};
+    const TextList ordered = store() ? brandOrder(listproducts, ProductIndex::ofStore()) : TextList{};
     co_await nextFrame();
     for (const std::string& entry : ordered) {
         const auto fields = splitRecord(entry, '_');
@@ -252,10 +251,9 @@ void FiltrosFichaTecnica::setContentHeight(float height) const {
 }
 
 FiltrosFichaTecnica::TextList
-FiltrosFichaTecnica::sizeHits(const JsonValue& tireSelector, const JsonValue& products, int marca,
+FiltrosFichaTecnica::sizeHits(const JsonValue& tireSelector, const ProductIndex& products, int marca,
                               const std::string& ancho, const std::string& serie, const std::string& rin) {
     TextList hits;
-    std::optional<ProductIndex> index; // built at the first size of a brand filter
     size_t k = 0;
     for (JsonValue sizes : tireSelector) {
         const std::string_view key = sizes.key();
@@ -265,8 +263,8 @@ FiltrosFichaTecnica::sizeHits(const JsonValue& tireSelector, const JsonValue& pr
                 continue;
             if (marca != 1) {
                 const auto id = Numbers::parseInt(key);
-                if (!index) index.emplace(products);
-                const JsonValue product = id ? index->firstWithNumber(static_cast<double>(*id)) : JsonValue();
+                const JsonValue product =
+                    id ? products.firstWithNumber(static_cast<double>(*id)) : JsonValue();
                 if (!product || !brandPasses(product, marca)) continue;
             }
             hits.push_back(hitEntry(k, key, record["mesure"].text()));
@@ -290,13 +288,12 @@ FiltrosFichaTecnica::TextList FiltrosFichaTecnica::designHits(const JsonValue& p
 }
 
 FiltrosFichaTecnica::TextList FiltrosFichaTecnica::brandOrder(const TextList& hits,
-                                                              const JsonValue& products) {
+                                                              const ProductIndex& products) {
     std::array<TextList, 3> buckets;
-    const ProductIndex index(products);
     for (const std::string& entry : hits) {
         const auto fields = splitRecord(entry, '_');
         if (fields.size() < 3) continue;
-        for (const JsonValue& product : index.records(fields[1])) {
+        for (const JsonValue& product : products.records(fields[1])) {
             const auto brand = numberOf(product["brand_id"]);
             for (int b = 1; b <= 3; ++b)
                 if (brand == static_cast<double>(b))

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/ProductIndex.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
@@ -59,12 +60,12 @@ public:
 
     // The search rules on catalogue trees. Hit entries are "position_productid_size".
     // Size search: every size record of that width, series and rim, of the brand filter.
-    static TextList sizeHits(const JsonValue& tireSelector, const JsonValue& products, int marca,
+    static TextList sizeHits(const JsonValue& tireSelector, const ProductIndex& products, int marca,
                              const std::string& ancho, const std::string& serie, const std::string& rin);
     // Design search: every product of the brand filter and the segment filter.
     static TextList designHits(const JsonValue& products, int marca, int segmento);
     // Brand 1, then 2, then 3, each in search order; other brands and unknown products dropped.
-    static TextList brandOrder(const TextList& hits, const JsonValue& products);
+    static TextList brandOrder(const TextList& hits, const ProductIndex& products);
 
     // Whether a search is still working towards its cards.
     bool searching() const { return searching_; }

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/Globals.h"
+#include "catalogue/ProductIndex.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -79,9 +80,9 @@ TEST(TechnicalSheetRules, SizeSearchGivesEveryMatchingRecordOfTheBrand) {
         {1, "205", "*SERIE", "*RIN", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(
-            FiltrosFichaTecnica::sizeHits(sizes.root(), products.root(), c.marca, c.ancho, c.serie, c.rin),
-            c.hits)
+        EXPECT_EQ(FiltrosFichaTecnica::sizeHits(sizes.root(), ProductIndex(products.root()), c.marca, c.ancho,
+                                                c.serie, c.rin),
+                  c.hits)
             << c.marca << " " << c.ancho << "/" << c.serie << "/" << c.rin;
 }
 
@@ -91,9 +92,9 @@ TEST(TechnicalSheetRules, OrderingGroupsBrandsOneTwoThreeInSearchOrder) {
     // product without a record (6) give no card.
     EXPECT_EQ(FiltrosFichaTecnica::brandOrder(
                   {"0_5_", "1_3_", "2_7_", "3_4_", "4_8_", "5_9_", "2_6_205/55R16", "0_3_205/55R16"},
-                  products.root()),
+                  ProductIndex(products.root())),
               (TextList{"1_3_", "3_4_", "0_3_205/55R16", "0_5_", "5_9_", "2_7_"}));
-    EXPECT_EQ(FiltrosFichaTecnica::brandOrder({}, products.root()), TextList{});
+    EXPECT_EQ(FiltrosFichaTecnica::brandOrder({}, ProductIndex(products.root())), TextList{});
 }
 
 // A device that finished a first sync with the sample catalogue for a seller in Peru, on the
