@@ -5,10 +5,55 @@
 #include "catalogue/SaveLoad.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
+
+#include <algorithm>
+
+namespace {
+// Writes a picture aside and hands it to the worker; false when it cannot be written.
+bool checkAside(ContentChain::State& state, std::span<const std::uint8_t> bytes, const std::string& relative,
+                const std::string& target) {
+    const auto temporary =
+        Files::writeAside(target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!temporary) return false;
+    if (!state.checker) state.checker = std::make_shared<PictureWorker>();
+    state.checker->push({PictureWorker::Kind::decode, *temporary, {*temporary}, relative}, false);
+    state.checks.push_back({*temporary, target, relative});
+    return true;
+}
+} // namespace
 
 void ContentChain::restart(State& state) {
     state.running = true;
     state.missed = 0;
+}
+
+void ContentChain::settleChecks(State& state) {
+    if (state.checks.empty() || !state.checker) return;
+    for (PictureWorker::Finished& done : state.checker->take(PictureCache::settled())) {
+        const auto check = std::find_if(state.checks.begin(), state.checks.end(),
+                                        [&](const State::Check& c) { return c.temporary == done.key; });
+        if (check == state.checks.end()) continue;
+        if (!done.picture) {
+            Log::error("the picture " + check->relative + " does not decode; it is not kept");
+            if (!Files::deleteFile(check->temporary)) Log::error("could not remove " + check->temporary);
+            ++state.missed;
+        } else if (Files::moveInto(check->temporary, check->target)) {
+            PictureCache::filesChanged();
+        } else {
+            Log::error("could not write " + check->relative);
+            state.running = false;
+        }
+        state.checks.erase(check);
+    }
+}
+
+Routine ContentChain::finishChecks(State& state) {
+    settleChecks(state);
+    while (state.running && !state.checks.empty()) {
+        co_await nextFrame();
+        settleChecks(state);
+    }
 }
 
 JsonValue ContentChain::beginList(State& state, const JsonTree& manifest, const char* key, int& count,
@@ -21,6 +66,7 @@ JsonValue ContentChain::beginList(State& state, const JsonTree& manifest, const 
 
 void ContentChain::keep(State& state, const HttpRequest& request, const std::string& relative,
                         const std::string& target) {
+    settleChecks(state);
     if (request.failed()) { // nothing written; an earlier file of that name stays
         ++state.missed;
         return;
@@ -31,7 +77,8 @@ void ContentChain::keep(State& state, const HttpRequest& request, const std::str
         ++state.missed;
         return;
     }
-    if (!Files::writeBytes(target, bytes)) {
+    if (ContentCheck::isPicture(relative) ? !checkAside(state, bytes, relative, target)
+                                          : !Files::writeBytes(target, bytes)) {
         Log::error("could not write " + relative);
         state.running = false;
     }

@@ -4,15 +4,20 @@
 #include "platform/HttpClient.h"
 #include "platform/HttpRequest.h"
 #include "platform/Json.h"
+#include "platform/PictureWorker.h"
 #include "platform/Routine.h"
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 // The course both content chains (DownloadElements, DownloadElementsUpdate) take: the manifest
 // request and its copy, then the chain's own list of stages in order, then its end; a damaged
 // manifest or a failed write stops the chain, and a file that could not be fetched is counted so
-// that the seller is told. Each chain calls these with itself; a chain befriends this class.
+// that the seller is told. A picture is written aside and decoded whole on a worker while the
+// chain fetches the next file; it goes into place once it decodes, and one that does not counts
+// as not fetched. Each chain calls these with itself; a chain befriends this class.
 class ContentChain {
 public:
     // Where a chain stands across its frames.
@@ -20,6 +25,12 @@ public:
         bool running = true;
         std::string base; // the downloads base of the chain's content server
         int missed = 0;   // files that could not be fetched; they count as missing next time
+        // Pictures written aside and being decoded: each goes into place when it decodes.
+        struct Check {
+            std::string temporary, target, relative;
+        };
+        std::vector<Check> checks;
+        std::shared_ptr<PictureWorker> checker;
     };
 
     // A new try after a chain that stopped.
@@ -43,6 +54,13 @@ public:
     // that is not the file writes nothing and counts as missed; a write that fails stops the chain.
     static void keep(State& state, const HttpRequest& request, const std::string& relative,
                      const std::string& target);
+    // Takes the pictures whose decode has finished: a sound one goes into place, a refused one is
+    // removed and counted as missed. The window's frames never wait for a decode; a scripted
+    // run's do, as the picture cache's hand-over does, so that a run does not depend on timing.
+    static void settleChecks(State& state);
+    // Waits frame by frame until every picture written aside is settled; no frame when none is
+    // left, as the checks run while the chain fetches the files after them.
+    static Routine finishChecks(State& state);
     // The end of a chain that reached it: the login flag, and the warning on the menu when files
     // were missed.
     static void saveLogin(const State& state);
@@ -91,6 +109,7 @@ Routine ContentChain::runStages(Chain& chain, std::span<const ContentStage> stag
             break;
         }
     }
+    if (chain.chain_.running) co_await finishChecks(chain.chain_);
     if (chain.chain_.running)
         chain.startRoutine(chain.finishDownloadFiles());
     else

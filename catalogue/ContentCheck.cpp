@@ -1,6 +1,7 @@
 #include "catalogue/ContentCheck.h"
 
 #include "platform/Files.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageHeader.h"
 
 #include <algorithm>
@@ -15,9 +16,15 @@ bool endsWith(std::string_view name, std::string_view extension) {
 }
 } // namespace
 
+bool isPicture(std::string_view name) {
+    return endsWith(name, ".jpg") || endsWith(name, ".jpeg") || endsWith(name, ".png");
+}
+
 bool fits(std::string_view name, std::span<const std::uint8_t> bytes) {
-    if (endsWith(name, ".jpg") || endsWith(name, ".jpeg") || endsWith(name, ".png"))
-        return ImageHeader::read(bytes).has_value();
+    if (isPicture(name)) {
+        const auto size = ImageHeader::read(bytes);
+        return size && ImageDecoder::takes(size->width, size->height);
+    }
     if (endsWith(name, ".pdf")) {
         constexpr std::string_view kMagic = "%PDF";
         return bytes.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), bytes.begin());

@@ -1,6 +1,7 @@
 #include "platform/ImageDecoder.h"
 
 #include "platform/Log.h"
+#include "platform/PngImageData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,11 @@
 
 namespace ImageDecoder {
 namespace {
-// Pictures larger than this are refused instead of allocating without bound on a bad header.
-constexpr long long maxPixels = 64LL * 1024 * 1024;
 // What libjpeg may allocate for one picture (a progressive file keeps its coefficients whole).
 constexpr long maxJpegMemory = 512L * 1024 * 1024;
 
 bool sensibleSize(long long width, long long height) {
-    return width > 0 && height > 0 && width * height <= maxPixels;
+    return takes(width, height);
 }
 
 bool consistent(const Texture& t) {
@@ -41,6 +40,12 @@ bool decodePng(std::span<const std::uint8_t> bytes, Texture& out) {
     if (!sensibleSize(image.width, image.height)) {
         Log::error("PNG picture too large: " + std::to_string(image.width) + "x" +
                    std::to_string(image.height));
+        png_image_free(&image);
+        return false;
+    }
+    // libpng inflates data past the last row to its very end before it tells of it.
+    if (!PngImageData::fitsRows(bytes)) {
+        Log::error("PNG picture data runs past its " + std::to_string(image.height) + " rows");
         png_image_free(&image);
         return false;
     }
@@ -177,6 +182,10 @@ std::vector<Sample> samples(int from, int to) {
     return out;
 }
 } // namespace
+
+bool takes(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
 
 Format detect(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t pngMagic[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};

@@ -8,8 +8,14 @@
 #include <vector>
 
 // JPEG and PNG pictures to and from RGBA textures. The format is told by the magic bytes, not
-// by the file name. Bytes that are not a readable picture give no texture and a log line.
+// by the file name. Bytes that are not a readable picture give no texture and a log line. A
+// picture wider or taller than kLargestSide is refused from its header, before any pixel is
+// allocated, and so is a PNG whose compressed data inflates past its rows, as soon as it does.
 namespace ImageDecoder {
+constexpr int kLargestSide = 4096;
+// Whether a picture of that size is taken.
+bool takes(long long width, long long height);
+
 enum class Format { unknown, png, jpeg };
 Format detect(std::span<const std::uint8_t> bytes);
 

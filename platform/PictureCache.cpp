@@ -21,11 +21,15 @@ struct PendingArea {
 };
 
 struct Entry {
-    std::string key, path;
+    std::string key;
+    std::vector<std::string> paths; // the file, or the files of which the first that exists
     std::shared_ptr<Texture> texture;
     State state = State::idle;
-    bool sized = false;       // the texture has the file's own size, not the size the caller gave
-    std::size_t estimate = 0; // the pixel bytes the texture's size promises
+    bool sized = false;                  // the texture has the file's own size, not the size the caller gave
+    bool lookedUp = true;                // the file was found in the frame that asked (a single path)
+    bool missing = false;                // the worker found no file at any of the paths
+    int scaleWidth = 0, scaleHeight = 0; // decoded scaled to this size; 0: the file's own size
+    std::size_t estimate = 0;            // the pixel bytes the texture's size promises
     long lastUse = 0;
     std::vector<PendingArea> areas;
 };
@@ -39,6 +43,7 @@ struct Cache {
     int decoding = 0;        // the pictures being decoded
     std::size_t cap = 64u * 1024 * 1024;
     long tick = 0;
+    long generation = 0; // bumped when content files are written
     bool settled = true;
     PictureWorker worker; // last member: destroyed (and joined) first
 };
@@ -66,7 +71,9 @@ void queue(Entry& entry, bool first) {
     entry.state = State::queued;
     c.queued += entry.estimate;
     ++c.decoding;
-    c.worker.push({PictureWorker::Kind::decode, entry.key, entry.path, entry.texture->name}, first);
+    c.worker.push({PictureWorker::Kind::decode, entry.key, entry.paths, entry.texture->name, entry.scaleWidth,
+                   entry.scaleHeight},
+                  first);
 }
 
 // The file's own size replaces the one the texture was made with.
@@ -80,8 +87,9 @@ void resize(Entry& entry, ImageHeader::Size size) {
     entry.sized = true;
 }
 
-void fail(Entry& entry) {
+void fail(Entry& entry, bool missing) {
     entry.state = State::failed;
+    entry.missing = missing;
     entry.areas.clear();
 }
 
@@ -97,12 +105,12 @@ void copyArea(const Texture& picture, Texture& area) {
             &area.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) * 4]);
 }
 
-void handOver(Entry& entry, std::optional<Texture> picture) {
+void handOver(Entry& entry, std::optional<Texture> picture, bool missing) {
     Cache& c = cache();
     if (picture) resize(entry, {picture->width, picture->height});
     c.queued -= std::min(c.queued, entry.estimate);
     --c.decoding;
-    if (!picture) return fail(entry);
+    if (!picture) return fail(entry, missing);
     Texture& texture = *entry.texture;
     texture.rgba = std::move(picture->rgba);
     entry.state = State::ready;
@@ -142,12 +150,12 @@ void keepWithinCap() {
 }
 
 // A size read ahead for a picture not decoded yet; a file whose header does not read never shows.
-void sizeRead(Entry& entry, std::optional<ImageHeader::Size> size) {
+void sizeRead(Entry& entry, std::optional<ImageHeader::Size> size, bool missing) {
     if (entry.sized || entry.state == State::failed) return;
     if (size)
         resize(entry, *size);
     else if (entry.state == State::idle)
-        fail(entry); // a decode in flight tells for itself
+        fail(entry, missing); // a decode in flight tells for itself
 }
 
 Entry* entryOf(const Texture& picture) {
@@ -162,22 +170,36 @@ Sprite cached(const std::string& key) {
     return found != c.byKey.end() ? found->second->texture : Sprite();
 }
 
-Sprite add(const std::string& key, const std::string& path, const std::string& name, ImageHeader::Size size,
-           bool sized) {
+// How an entry is made: its files, whether its size is known, whether it is decoded scaled.
+struct Making {
+    std::vector<std::string> paths;
+    ImageHeader::Size size;
+    bool sized = false;
+    bool lookedUp = true;
+    bool scaled = false;
+};
+
+Sprite add(const std::string& key, const std::string& name, Making making) {
     Cache& c = cache();
     auto entry = std::make_unique<Entry>();
     entry->key = key;
-    entry->path = path;
+    entry->paths = std::move(making.paths);
+    const ImageHeader::Size size = making.size;
     entry->texture = std::make_shared<Texture>(Texture{name, size.width, size.height, {}});
-    entry->sized = sized;
+    entry->sized = making.sized;
+    entry->lookedUp = making.lookedUp;
+    if (making.scaled) {
+        entry->scaleWidth = size.width;
+        entry->scaleHeight = size.height;
+    }
     entry->estimate = pixelBytes(size.width, size.height);
     entry->lastUse = c.tick;
     // Pictures are decoded ahead while they fit under the cap; the others when first drawn, their
     // size read ahead when it is not known.
     if (c.decoded + c.queued + entry->estimate <= c.cap)
         queue(*entry, false);
-    else if (!sized)
-        c.worker.push({PictureWorker::Kind::size, key, path, name}, false);
+    else if (!entry->sized)
+        c.worker.push({PictureWorker::Kind::size, key, entry->paths, name}, false);
     Sprite sprite = entry->texture;
     c.byTexture.emplace(entry->texture.get(), entry.get());
     c.byKey.emplace(key, std::move(entry));
@@ -190,14 +212,35 @@ Sprite request(const std::string& path, const std::string& name) {
     if (!key) return {};
     if (Sprite known = cached(*key)) return known;
     const auto size = ImageHeader::readFile(path);
-    return size ? add(*key, path, name, *size, true) : Sprite();
+    return size ? add(*key, name, {{path}, *size, true}) : Sprite();
 }
 
 Sprite request(const std::string& path, const std::string& name, int width, int height) {
     const auto key = fileKey(path, name);
     if (!key) return {};
     if (Sprite known = cached(*key)) return known;
-    return add(*key, path, name, {width, height}, false);
+    return add(*key, name, {{path}, {width, height}, false});
+}
+
+Sprite requestScaled(const std::string& path, const std::string& name, int width, int height) {
+    const auto key = fileKey(path, name);
+    if (!key || width < 1 || height < 1) return {};
+    const std::string scaledKey = *key + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+    if (Sprite known = cached(scaledKey)) return known;
+    return add(scaledKey, name, {{path}, {width, height}, true, true, true});
+}
+
+Sprite requestFirst(std::vector<std::string> paths, const std::string& name, int width, int height) {
+    if (paths.empty()) return {};
+    std::string key = "first\n" + std::to_string(cache().generation) + '\n' + name;
+    for (const std::string& path : paths)
+        key += '\n' + path;
+    if (Sprite known = cached(key)) return known;
+    return add(key, name, {std::move(paths), {width, height}, false, false});
+}
+
+void filesChanged() {
+    ++cache().generation;
 }
 
 Sprite lowerLeftArea(const Sprite& picture, int width, int height) {
@@ -205,7 +248,10 @@ Sprite lowerLeftArea(const Sprite& picture, int width, int height) {
     Entry* entry = entryOf(*picture);
     // The size decides whether the area is the picture itself, so it is read now when the
     // worker has not read it yet: an area of its own would hold a copy of the whole picture.
-    if (entry != nullptr && !entry->sized) sizeRead(*entry, ImageHeader::readFile(entry->path));
+    // A picture whose file the worker looks for is not read here: the frame makes no file access.
+    if (entry != nullptr && !entry->sized && entry->lookedUp)
+        sizeRead(*entry, ImageHeader::readFile(entry->paths.front()), false);
+    if (entry != nullptr && entry->missing) return {}; // no file: the image stays empty
     const bool sized = entry == nullptr || entry->sized;
     if (sized && picture->width <= width && picture->height <= height) return picture;
     // Of a picture whose size is not known (its header does not read), the area asked for.
@@ -237,9 +283,9 @@ void deliver() {
         if (found == c.byKey.end()) continue;
         Entry& entry = *found->second;
         if (done.kind == PictureWorker::Kind::size)
-            sizeRead(entry, done.size);
+            sizeRead(entry, done.size, done.missing);
         else if (entry.state == State::queued)
-            handOver(entry, std::move(done.picture));
+            handOver(entry, std::move(done.picture), done.missing);
     }
     keepWithinCap();
 }
@@ -257,6 +303,10 @@ void drawn(const Texture& picture) {
 
 void setSettled(bool settled) {
     cache().settled = settled;
+}
+
+bool settled() {
+    return cache().settled;
 }
 
 void setMemoryCap(std::size_t bytes) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Pictures decoded off the frame. A picture file asked for gets at once a shared texture, named
 // and sized, whose pixels a worker thread decodes; they are handed to the texture at the start of
@@ -19,6 +20,17 @@ Sprite request(const std::string& path, const std::string& name);
 // the file; the file's own size replaces it in the hand-over that brings it. Nothing when there
 // is no such file; a file that turns out not to be a readable picture never shows.
 Sprite request(const std::string& path, const std::string& name, int width, int height);
+// The picture of the file at `path`, named `name`, decoded scaled to width x height (a picture a
+// screen shows at a fixed size: the turntable's frames, the detail panel's icons): sized so at
+// once, its pixels decoded off the frame. Nothing when there is no such file.
+Sprite requestScaled(const std::string& path, const std::string& name, int width, int height);
+// The picture of the first of `paths` that is a file, named `name`, sized width x height until the
+// worker has read it. The worker looks for the file, so asking costs the frame no file access; a
+// picture that no path holds never shows, and an area cut from it is nothing. Pictures asked for
+// so are shared until content files are written (filesChanged).
+Sprite requestFirst(std::vector<std::string> paths, const std::string& name, int width, int height);
+// Tells that content files were written: the pictures of requestFirst are looked for again.
+void filesChanged();
 // The area of width x height (at most the picture's size) from the lower-left corner of the
 // picture. A picture still being decoded gives an area that fills when the picture arrives; one
 // whose size is not known yet gives an area of width x height that is cut to it then.
@@ -38,6 +50,7 @@ void drawn(const Texture& picture);
 // until every picture asked for is decoded, so what a frame shows does not depend on timing.
 // The window turns it off: a hand-over takes only what is finished.
 void setSettled(bool settled);
+bool settled();
 // The memory cap for decoded pixels, in bytes.
 void setMemoryCap(std::size_t bytes);
 std::size_t memoryInUse();

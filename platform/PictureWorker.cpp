@@ -3,7 +3,16 @@
 #include "platform/Files.h"
 #include "platform/ImageDecoder.h"
 
+#include <algorithm>
+#include <sys/stat.h>
 #include <utility>
+
+namespace {
+bool isRegularFile(const std::string& path) {
+    struct stat file {};
+    return ::stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode);
+}
+} // namespace
 
 PictureWorker::~PictureWorker() {
     {
@@ -64,11 +73,19 @@ void PictureWorker::run() {
 }
 
 PictureWorker::Finished PictureWorker::work(Job job) {
-    Finished done{job.kind, std::move(job.key), std::nullopt, std::nullopt};
-    if (job.kind == Kind::size) {
-        done.size = ImageHeader::readFile(job.path);
+    Finished done{job.kind, std::move(job.key), false, std::nullopt, std::nullopt};
+    const auto path = std::find_if(job.paths.begin(), job.paths.end(), isRegularFile);
+    if (path == job.paths.end()) {
+        done.missing = true;
         return done;
     }
-    if (const auto bytes = Files::readBytes(job.path)) done.picture = ImageDecoder::decode(*bytes, job.name);
+    if (job.kind == Kind::size) {
+        done.size = ImageHeader::readFile(*path);
+        return done;
+    }
+    if (const auto bytes = Files::readBytes(*path))
+        done.picture = job.width > 0 && job.height > 0
+                           ? ImageDecoder::decode(*bytes, job.width, job.height, job.name)
+                           : ImageDecoder::decode(*bytes, job.name);
     return done;
 }

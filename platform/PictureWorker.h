@@ -11,19 +11,25 @@
 #include <vector>
 
 // Reads picture files off the interface thread for the picture cache. A size job reads the
-// file's header, a decode job its pixels; the size jobs, quick and wanted before any card is
-// cut, go before every decode job, and each kind runs in the order asked. The worker touches no
+// file's header, a decode job its pixels (at the file's own size, or scaled to the size the job
+// gives); the size jobs, quick and wanted before any card is cut, go before every decode job, and
+// each kind runs in the order asked. A job names one file, or several of which the first that
+// exists is read, so that the interface thread need not look for it. The worker touches no
 // texture that anything shows: what it finishes waits until taken.
 class PictureWorker {
 public:
     enum class Kind { size, decode };
     struct Job {
         Kind kind = Kind::decode;
-        std::string key, path, name;
+        std::string key;
+        std::vector<std::string> paths; // the first that is a file is read
+        std::string name;
+        int width = 0, height = 0; // a decode scaled to this size; 0: the file's own size
     };
     struct Finished {
         Kind kind = Kind::decode;
         std::string key;
+        bool missing = false;                  // none of the job's paths is a file
         std::optional<ImageHeader::Size> size; // a size job's result; nothing when unreadable
         std::optional<Texture> picture;        // a decode job's pixels; nothing when unreadable
     };

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Files.h"
-#include "platform/ImageDecoder.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 #include "product/Item_UTQG.h"
 #include "selector/ContentPictures.h"
 
@@ -49,21 +48,15 @@ Sprite contentPicture(const std::string& file, int width, int height, const std:
         Log::info("missing picture: " + file);
         return nullptr;
     }
-    const auto bytes = Files::readBytes(*path);
-    if (!bytes) return nullptr;
-    auto texture = ImageDecoder::decode(*bytes, width, height, name);
-    if (!texture) return nullptr;
-    return std::make_shared<const Texture>(std::move(*texture));
+    return PictureCache::requestScaled(*path, name, width, height);
 }
 
 std::vector<Sprite> turntableFrames(const std::string& folder) {
     std::vector<Sprite> frames;
     for (int i = 1; i <= 30; ++i) {
         const std::string name = std::to_string(i);
-        const auto bytes = Files::readBytes(folder + "/" + name + ".jpg");
-        if (!bytes) continue;
-        if (auto frame = ImageDecoder::decode(*bytes, 500, 500, name))
-            frames.push_back(std::make_shared<const Texture>(std::move(*frame)));
+        if (Sprite frame = PictureCache::requestScaled(folder + "/" + name + ".jpg", name, 500, 500))
+            frames.push_back(std::move(frame));
     }
     return frames;
 }

@@ -29,11 +29,13 @@ JsonValue productEntries(JsonTree LoadJSONS::*tree, const std::string& productId
 JsonValue sizeRecords(const std::string& productId);
 // A picture name with every occurrence of the given extensions removed.
 std::string withoutExtensions(std::string_view picture, std::initializer_list<std::string_view> extensions);
-// A content picture by the asset root fallback, scaled to its slot; empty when it is missing
-// or unreadable, so the image stays empty.
+// A content picture by the asset root fallback, scaled to its slot and decoded off the frame: it
+// shows from the frame its pixels arrive in. Empty when it is missing, so the image stays empty;
+// one that is unreadable never shows.
 Sprite contentPicture(const std::string& file, int width, int height, const std::string& name);
 // The thirty turntable frames "1.jpg" to "30.jpg" of a folder, in turning order, each a 500 x 500
-// picture named by its number; a frame that is missing or unreadable is left out.
+// picture named by its number and decoded off the frame; a missing frame is left out, one that is
+// unreadable never shows.
 std::vector<Sprite> turntableFrames(const std::string& folder);
 // Places `count` cells in rows of `columns.size()`, from y -90 down by `step` per row; `cell`
 // dresses each one at its place. Returns the y of the last row.

@@ -86,10 +86,9 @@ void Variables::loadIcons(const std::string& id) {
     for (size_t k = 0; k < entries.count() && k < slots; ++k) {
         const std::string name = iconStem(entries[k]["icon_picture"].text());
         const std::string file = carpetamarca + "190x216/" + (name.empty() ? "vacio" : name) + ".png";
-        auto picture = ContentPictures::load(file, name);
-        // A picture missing from both folders leaves the slot empty and hidden.
-        holder.materiales[k].setMainTexture(picture ? std::make_shared<const Texture>(std::move(*picture))
-                                                    : nullptr);
-        if (SceneObject* slot = holder.iconos[k].get()) slot->setActive(picture.has_value());
+        // Decoded off the frame; a picture missing from both folders leaves the slot empty and hidden.
+        Sprite picture = ContentPictures::later(file, name);
+        holder.materiales[k].setMainTexture(picture);
+        if (SceneObject* slot = holder.iconos[k].get()) slot->setActive(picture != nullptr);
     }
 }

@@ -71,10 +71,7 @@ void FiltrosCotizador::StartPopup() {
     adiposy = 62;
     goh = 43;
     cantidad = 0;
-    const Sprite off = [] {
-        auto picture = ContentPictures::packaged("images/toogle_off");
-        return picture ? std::make_shared<const Texture>(std::move(*picture)) : Sprite();
-    }();
+    const Sprite off = ContentPictures::packagedLater("images/toogle_off");
     for (const auto& toggle : listabtnadicionales) {
         if (!toggle) continue;
         if (auto* state = toggle->obj().get<BoolAdicional>()) state->on = false;

@@ -42,7 +42,7 @@ SceneObject& brandGroup(SceneObject& content, const char* name, FiltrosCotizador
         const auto index = static_cast<size_t>(brand - 1);
         SceneObject& logo =
             box(group, buttons[index], {x, 0}, {160, 80}, Color::white(), Image::Shape::RoundedRectangle);
-        logo.get<Image>()->sprite = picture(ContentPictures::packaged(logos[index]));
+        logo.get<Image>()->sprite = ContentPictures::packagedLater(logos[index]);
         logo.get<Image>()->preserveAspect = true;
         Ref<FiltrosCotizador> ref(&quotation);
         const std::string id = std::to_string(brand);

@@ -119,7 +119,7 @@ void serviceSection(SceneObject& content, FiltrosCotizador& quotation, float y) 
         "enllantaje_ssr", "inflado_nitrogeno", "pesas",    "otros_servicios"};
     fromTop(
         text(content, "txt_titulo_adicionales", "Servicios adicionales", {0, y}, {520, 40}, 26, kNavy).obj());
-    const Sprite off = picture(ContentPictures::packaged("images/toogle_off"));
+    const Sprite off = ContentPictures::packagedLater("images/toogle_off"); // decoded off the frame
     for (int n = 0; n < 9; ++n) {
         const float x = -190 + 190.0f * static_cast<float>(n % 3);
         const float rowY = y - 60 - 70.0f * static_cast<float>(n / 3);

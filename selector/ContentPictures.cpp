@@ -23,31 +23,29 @@ std::optional<std::string> find(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<Texture> load(std::string_view name, const std::string& textureName) {
-    const auto path = find(name);
-    if (!path) return std::nullopt;
-    return decodeFile(*path, textureName);
-}
-
 Sprite later(std::string_view name, const std::string& textureName) {
     const auto path = find(name);
     return path ? PictureCache::request(*path, textureName) : Sprite();
 }
 
 Sprite product(const std::string& stem) {
-    // The file's stat is the look-up: the cache keys the picture by it.
+    // The worker looks for the file, the package folder's first: the frame that asks for every
+    // product's picture makes no file access for them.
     const std::string name = stem + ".jpg";
+    std::vector<std::string> paths;
     for (const std::string& folder : {Folders::package(), Folders::storage()})
-        if (const auto path = Files::confined(folder, name))
-            if (Sprite picture =
-                    PictureCache::request(*path, stem, kProductPictureWidth, kProductPictureHeight))
-                return picture;
-    return {};
+        if (auto path = Files::confined(folder, name)) paths.push_back(std::move(*path));
+    return PictureCache::requestFirst(std::move(paths), stem, kProductPictureWidth, kProductPictureHeight);
 }
 
 std::optional<Texture> packaged(std::string_view resource) {
     const auto path = Files::confined(Folders::package(), std::string(resource) + ".png");
     if (!path || !Files::isFile(*path)) return std::nullopt;
     return decodeFile(*path, std::string(resource));
+}
+
+Sprite packagedLater(std::string_view resource) {
+    const auto path = Files::confined(Folders::package(), std::string(resource) + ".png");
+    return path ? PictureCache::request(*path, std::string(resource)) : Sprite();
 }
 } // namespace ContentPictures

@@ -11,9 +11,6 @@
 namespace ContentPictures {
 // The path of a content file, or nothing when neither folder holds it (or the name is refused).
 std::optional<std::string> find(std::string_view name);
-// The picture of that content file at its own size, named `textureName`; nothing when it is
-// missing or unreadable.
-std::optional<Texture> load(std::string_view name, const std::string& textureName);
 // The picture of that content file named `textureName`, sized at once from its header and
 // decoded off the frame through the picture cache; nothing when it is missing or unreadable.
 Sprite later(std::string_view name, const std::string& textureName);
@@ -21,10 +18,13 @@ Sprite later(std::string_view name, const std::string& textureName);
 constexpr int kProductPictureWidth = 380;
 constexpr int kProductPictureHeight = 466;
 // The picture of a product's picture stem (the stem followed by ".jpg"), named by the stem,
-// decoded off the frame through the picture cache: it shows its pixels, at the file's size, from
-// the frame they arrive in. Nothing when neither folder holds a file of that name.
+// looked for and decoded off the frame through the picture cache: it shows its pixels, at the
+// file's size, from the frame they arrive in. One that neither folder holds never shows, and a
+// card cut from it has no picture. Nothing for a refused name.
 Sprite product(const std::string& stem);
 // A packaged resource picture ("images/toogle_on" is read from images/toogle_on.png of the
 // package folder); nothing when it is missing or unreadable.
 std::optional<Texture> packaged(std::string_view resource);
+// The same picture decoded off the frame through the picture cache; nothing when it is missing.
+Sprite packagedLater(std::string_view resource);
 } // namespace ContentPictures

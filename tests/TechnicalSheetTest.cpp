@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Label.h"
+#include "platform/PictureCache.h"
 #include "platform/Serializer.h"
 #include "product/Detalle.h"
 #include "product/FiltrosFichaTecnica.h"
@@ -159,7 +160,9 @@ TEST_F(TechnicalSheetScreen, OpensWithEveryProductByBrandInTwoColumns) {
     const Llanta* second = shown[6]->get<Llanta>();
     EXPECT_EQ(second->bgnombrellanta->color, (Color{201, 35, 39, 255}));
     EXPECT_EQ(second->nombrellanta->color, Color::white());
-    EXPECT_FALSE(second->imgllanta->sprite);
+    // The worker looks for the pictures: a missing one never shows, once it has looked too.
+    for (int frame = 0; frame < 2; ++frame, app.frames(1))
+        EXPECT_TRUE(!second->imgllanta->sprite || !PictureCache::ready(*second->imgllanta->sprite));
     EXPECT_EQ(first->product_id, "27");
     EXPECT_EQ(first->product_marca, "1");
     EXPECT_EQ(first->product_foto, "carga_vn");
