@@ -1,15 +1,22 @@
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
+#include "support/PictureBombs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
+using PictureBombs::progressiveJpegClaiming;
 
 Texture picture(int width, int height) {
     Texture t{"sample", width, height, {}};
@@ -25,39 +32,6 @@ Texture solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_
     for (int i = 0; i < width * height; ++i)
         t.rgba.insert(t.rgba.end(), {r, g, b, 255});
     return t;
-}
-
-// A small progressive JPEG whose frame header then claims width x height pixels.
-Bytes progressiveJpegClaiming(unsigned width, unsigned height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 8;
-    info.image_height = 8;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::uint8_t row[8 * 3] = {};
-    JSAMPROW rows[1] = {row};
-    while (info.next_scanline < 8)
-        jpeg_write_scanlines(&info, rows, 1);
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    for (size_t i = 0; i + 9 < bytes.size(); ++i)
-        if (bytes[i] == 0xff && bytes[i + 1] == 0xc2) { // the progressive frame header
-            bytes[i + 5] = std::uint8_t(height >> 8), bytes[i + 6] = std::uint8_t(height);
-            bytes[i + 7] = std::uint8_t(width >> 8), bytes[i + 8] = std::uint8_t(width);
-            break;
-        }
-    return bytes;
 }
 
 int largestDifference(const Pixels& a, const Pixels& b) {
@@ -162,5 +136,95 @@ TEST(ImageDecoder, RefusesAPictureWhoseHeaderClaimsTooManyPixels) {
     const Bytes small = progressiveJpegClaiming(8, 8);
     EXPECT_TRUE(ImageDecoder::decode(small));
     EXPECT_TRUE(ImageDecoder::decode(small, 4, 4));
+}
+
+// A side over 4096 is refused from the header, before any pixel is allocated; 4096 is taken.
+TEST(ImageDecoder, TakesSidesUpTo4096) {
+    struct Case {
+        std::uint32_t width, height;
+        bool taken;
+    };
+    for (const auto [width, height, taken] :
+         {Case{4096, 2, true}, {2, 4096, true}, {4097, 2, false}, {2, 4097, false}}) {
+        Log::Capture log;
+        const Bytes png = PictureBombs::zerosPng(width, height, PictureBombs::rowBytes(width, height));
+        const auto picture = ImageDecoder::decode(png);
+        EXPECT_EQ(picture.has_value(), taken) << width << "x" << height;
+        if (picture) {
+            EXPECT_EQ(picture->width, int(width));
+        }
+        EXPECT_EQ(log.contains("PNG picture too large"), !taken) << width << "x" << height;
+        EXPECT_EQ(ImageDecoder::decode(progressiveJpegClaiming(width, height), 4, 4).has_value(), taken);
+    }
+}
+
+// Image data that inflates to exactly the header's rows decodes; one byte more is refused, for
+// every channel layout and for an interlaced picture's seven passes.
+TEST(ImageDecoder, APngWhoseDataRunsPastItsRowsIsRefused) {
+    struct Case {
+        std::uint32_t width, height;
+        int colourType;
+        bool interlaced;
+    };
+    for (const auto [width, height, colourType, interlaced] :
+         {Case{16, 16, 2, false}, {5, 3, 4, false}, {13, 7, 6, true}, {1, 1, 0, true}, {9, 2, 2, true}}) {
+        const std::uint64_t rows = PictureBombs::rowBytes(width, height, colourType, interlaced);
+        const auto exact =
+            ImageDecoder::decode(PictureBombs::zerosPng(width, height, rows, colourType, interlaced));
+        ASSERT_TRUE(exact) << width << "x" << height << " type " << colourType;
+        EXPECT_EQ(exact->width, int(width));
+        Log::Capture log;
+        EXPECT_FALSE(
+            ImageDecoder::decode(PictureBombs::zerosPng(width, height, rows + 1, colourType, interlaced)))
+            << width << "x" << height << " type " << colourType;
+        EXPECT_TRUE(log.contains("PNG picture data runs past its " + std::to_string(height) + " rows"));
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true; // the sanitizer's shadow memory counts in the address space
+#else
+constexpr bool kSanitized = false;
+#endif
+
+std::uint64_t addressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// The picture bombs are refused, at their own size and scaled as the turntable asks, in a child
+// whose address space may grow by 128 MB only: twice what a 4096 x 4096 picture takes, far less
+// than any of them asks for. A picture that decodes, or an allocation that fails, fails the child.
+TEST(ImageDecoder, PictureBombsAreRefusedUnderAMemoryLimit) {
+    if (kSanitized) GTEST_SKIP() << "the address-space limit cannot hold a sanitizer's shadow memory";
+    const auto& bombs = PictureBombs::all();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{addressSpaceInUse() + (128u << 20), addressSpaceInUse() + (128u << 20)};
+        setrlimit(RLIMIT_AS, &limit);
+        int decoded = 0;
+        for (const auto& bomb : bombs)
+            decoded += int(ImageDecoder::decode(bomb.bytes).has_value()) +
+                       int(ImageDecoder::decode(bomb.bytes, 500, 500).has_value());
+        _exit(decoded);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "pictures decoded";
+}
+
+// The fuzzer's corpus holds the same bombs, so that every run starts from them.
+TEST(ImageDecoder, TheFuzzCorpusHoldsThePictureBombs) {
+    for (const auto& bomb : PictureBombs::all()) {
+        std::ifstream file(std::string(RODAVIA_SOURCE_DIR) + "/fuzz/corpus/FuzzPicture/" + bomb.name,
+                           std::ios::binary);
+        const Bytes stored{std::istreambuf_iterator<char>(file), {}};
+        ASSERT_FALSE(stored.empty()) << bomb.name;
+        EXPECT_FALSE(ImageDecoder::decode(stored)) << bomb.name;
+    }
 }
 } // namespace

@@ -257,3 +257,54 @@ TEST_F(PictureCacheTest, AFrameThatDoesNotWaitStillGetsEveryPictureWhole) {
         EXPECT_EQ(pictures[static_cast<size_t>(i)]->rgba, gradient(16, 9, static_cast<std::uint8_t>(i)).rgba);
 }
 } // namespace
+
+namespace {
+// A picture asked for scaled (the turntable's frames, the detail panel's icons) has that size at
+// once and its pixels come scaled; the same file asked for at another size is another picture.
+TEST_F(PictureCacheTest, AScaledPictureHasItsSizeAtOnceAndItsPixelsComeScaled) {
+    const std::string path = write("1.png", gradient(40, 20, 4));
+    const Sprite frame = PictureCache::requestScaled(path, "1", 10, 5);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->name, "1");
+    EXPECT_EQ(frame->width, 10);
+    EXPECT_EQ(frame->height, 5);
+    EXPECT_EQ(PictureCache::requestScaled(path, "1", 10, 5), frame);
+    const Sprite other = PictureCache::requestScaled(path, "1", 20, 10);
+    EXPECT_NE(other, frame);
+    EXPECT_FALSE(PictureCache::ready(*frame));
+    PictureCache::deliver();
+    ASSERT_TRUE(PictureCache::ready(*frame));
+    EXPECT_EQ(frame->rgba, ImageDecoder::scaled(gradient(40, 20, 4), 10, 5).rgba);
+    EXPECT_EQ(other->width, 20);
+    EXPECT_FALSE(PictureCache::requestScaled((folder / "none.png").string(), "none", 10, 5));
+}
+
+// A picture whose file the worker looks for: the first path that is a file gives it; none gives a
+// picture that never shows and whose areas are nothing; written content files are looked for again.
+TEST_F(PictureCacheTest, TheWorkerLooksForTheFirstPathThatIsAFile) {
+    const std::string packaged = (folder / "package.png").string();
+    const std::string stored = write("stored.png", gradient(6, 4, 1));
+    const Sprite picture = PictureCache::requestFirst({packaged, stored}, "llanta", 380, 466);
+    const Sprite missing = PictureCache::requestFirst(
+        {(folder / "a.png").string(), (folder / "b.png").string()}, "no", 380, 466);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(picture->width, 380); // sized by the worker, not in the frame that asked
+    EXPECT_EQ(PictureCache::requestFirst({packaged, stored}, "llanta", 380, 466), picture);
+    PictureCache::deliver();
+    ASSERT_TRUE(PictureCache::ready(*picture));
+    EXPECT_EQ(picture->rgba, gradient(6, 4, 1).rgba);
+    EXPECT_FALSE(PictureCache::ready(*missing));
+    EXPECT_FALSE(PictureCache::lowerLeftArea(missing, 380, 466));
+    EXPECT_EQ(PictureCache::lowerLeftArea(picture, 380, 466), picture);
+
+    // Once content files are written, the package's new file comes first.
+    write("package.png", gradient(3, 2, 7));
+    EXPECT_EQ(PictureCache::requestFirst({packaged, stored}, "llanta", 380, 466), picture);
+    PictureCache::filesChanged();
+    const Sprite fresh = PictureCache::requestFirst({packaged, stored}, "llanta", 380, 466);
+    ASSERT_NE(fresh, picture);
+    PictureCache::deliver();
+    EXPECT_EQ(fresh->rgba, gradient(3, 2, 7).rgba);
+}
+} // namespace
