@@ -29,6 +29,7 @@ struct Entry {
     bool lookedUp = true;                // the file was found in the frame that asked (a single path)
     bool missing = false;                // the worker found no file at any of the paths
     int scaleWidth = 0, scaleHeight = 0; // decoded scaled to this size; 0: the file's own size
+    int cropWidth = 0, cropHeight = 0;   // kept as its lower-left area of this size; 0: whole
     std::size_t estimate = 0;            // the pixel bytes the texture's size promises
     long lastUse = 0;
     std::vector<PendingArea> areas;
@@ -79,6 +80,8 @@ void queue(Entry& entry, bool first) {
 // The file's own size replaces the one the texture was made with.
 void resize(Entry& entry, ImageHeader::Size size) {
     Cache& c = cache();
+    if (entry.cropWidth > 0)
+        size = {std::min(size.width, entry.cropWidth), std::min(size.height, entry.cropHeight)};
     const std::size_t estimate = pixelBytes(size.width, size.height);
     if (entry.state == State::queued) c.queued = c.queued - std::min(c.queued, entry.estimate) + estimate;
     entry.estimate = estimate;
@@ -107,6 +110,12 @@ void copyArea(const Texture& picture, Texture& area) {
 
 void handOver(Entry& entry, std::optional<Texture> picture, bool missing) {
     Cache& c = cache();
+    if (picture && entry.cropWidth > 0 &&
+        (picture->width > entry.cropWidth || picture->height > entry.cropHeight)) {
+        Texture cut{picture->name, entry.cropWidth, entry.cropHeight, {}};
+        copyArea(*picture, cut);
+        picture = std::move(cut);
+    }
     if (picture) resize(entry, {picture->width, picture->height});
     c.queued -= std::min(c.queued, entry.estimate);
     --c.decoding;
@@ -252,6 +261,16 @@ Sprite lowerLeftArea(const Sprite& picture, int width, int height) {
     if (entry != nullptr && !entry->sized && entry->lookedUp)
         sizeRead(*entry, ImageHeader::readFile(entry->paths.front()), false);
     if (entry != nullptr && entry->missing) return {}; // no file: the image stays empty
+    // Of a picture the worker has not sized yet, an area that covers the size it was asked at is
+    // the picture itself, kept as that area once its size is known: every card and row cuts the
+    // same area of a product picture, and none holds a copy of it.
+    if (entry != nullptr && !entry->sized && entry->state != State::failed && width >= picture->width &&
+        height >= picture->height &&
+        (entry->cropWidth == 0 || (entry->cropWidth == width && entry->cropHeight == height))) {
+        entry->cropWidth = width;
+        entry->cropHeight = height;
+        return picture;
+    }
     const bool sized = entry == nullptr || entry->sized;
     if (sized && picture->width <= width && picture->height <= height) return picture;
     // Of a picture whose size is not known (its header does not read), the area asked for.

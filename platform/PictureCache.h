@@ -33,7 +33,9 @@ Sprite requestFirst(std::vector<std::string> paths, const std::string& name, int
 void filesChanged();
 // The area of width x height (at most the picture's size) from the lower-left corner of the
 // picture. A picture still being decoded gives an area that fills when the picture arrives; one
-// whose size is not known yet gives an area of width x height that is cut to it then.
+// whose size is not known yet gives an area of width x height that is cut to it then. Of a picture
+// the worker looks for and has not sized yet, an area covering the size it was asked at is the
+// picture itself, which is then kept as that area: a larger file arrives cut.
 Sprite lowerLeftArea(const Sprite& picture, int width, int height);
 // Whether the picture's pixels are there.
 bool ready(const Texture& picture);

@@ -308,3 +308,21 @@ TEST_F(PictureCacheTest, TheWorkerLooksForTheFirstPathThatIsAFile) {
     EXPECT_EQ(fresh->rgba, gradient(3, 2, 7).rgba);
 }
 } // namespace
+
+namespace {
+// Cards cut a product picture before the worker has sized it: the cut is the picture itself, so
+// no card holds a copy, and a larger file arrives cut to that area.
+TEST_F(PictureCacheTest, ACutBeforeTheWorkerSizedThePictureSharesIt) {
+    const Sprite small = PictureCache::requestFirst({write("small.png", gradient(6, 4, 1))}, "small", 8, 8);
+    const Sprite large = PictureCache::requestFirst({write("large.png", gradient(12, 10, 2))}, "large", 8, 8);
+    EXPECT_EQ(PictureCache::lowerLeftArea(small, 8, 8), small);
+    EXPECT_EQ(PictureCache::lowerLeftArea(large, 8, 8), large);
+    EXPECT_EQ(PictureCache::lowerLeftArea(large, 8, 8), large);
+    PictureCache::deliver();
+    EXPECT_EQ(small->rgba, gradient(6, 4, 1).rgba);
+    ASSERT_TRUE(PictureCache::ready(*large));
+    EXPECT_EQ(large->width, 8);
+    EXPECT_EQ(large->height, 8);
+    EXPECT_EQ(large->rgba[0 * 4 + 1], 2 * 5); // the top row of the cut is the picture's third
+}
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 // Picture files that pass for small ones and make a decoder work or allocate far past what the app
@@ -27,4 +28,8 @@ struct Named {
     const Bytes& bytes;
 };
 const std::vector<Named>& all();
+// Test names and messages show a file by its name.
+inline void PrintTo(const Named& named, std::ostream* out) {
+    *out << named.name;
+}
 } // namespace PictureBombs
