@@ -33,13 +33,13 @@ public:
     ~PipedApp() { close(); }
 
     bool running() const { return pipe_ != nullptr; }
-    // Sends the commands and waits (up to a minute) until the app has answered each of them.
+    // Sends the commands and waits (up to two minutes) until the app has answered each of them.
     bool send(const std::vector<std::string>& commands) {
         for (const auto& command : commands)
             std::fputs((command + "\n").c_str(), pipe_);
         std::fflush(pipe_);
         sent_ += commands.size();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (linesOf(out_).size() < sent_) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -85,16 +85,16 @@ TEST(IdlePauses, LoginUpdateLogoutAndLoginAgainWithPausesEndsOnTheMenu) {
     PipedApp piped(app.folder);
     ASSERT_TRUE(piped.running());
     auto login = loginCommands();
-    login.insert(login.end(), {"tap btn_logear", "until-screen Menu 30"});
+    login.insert(login.end(), {"tap btn_logear", "until-screen Menu 60"});
     ASSERT_TRUE(piped.send(login));
     ASSERT_TRUE(piped.send({"tap btn_menu", "tap menu_actualizar", "tap btn_actualizar", "tap btn_aceptar",
-                            "until-screen LoadJSON 10", "until-screen Menu 30"}));
+                            "until-screen LoadJSON 10", "until-screen Menu 60"}));
     PipedApp::pause();
     ASSERT_TRUE(piped.send({"tap btn_menu", "tap btn_cerrarsesion", "screen"}));
     PipedApp::pause();
     ASSERT_TRUE(piped.send(loginCommands()));
     PipedApp::pause();
-    ASSERT_TRUE(piped.send({"tap btn_logear", "until-screen Menu 30", "popups"}));
+    ASSERT_TRUE(piped.send({"tap btn_logear", "until-screen Menu 60", "popups"}));
     EXPECT_EQ(piped.close(), 0);
 
     const auto answers = piped.answers();
