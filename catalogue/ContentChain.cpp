@@ -26,6 +26,17 @@ bool checkAside(ContentChain::State& state, std::span<const std::uint8_t> bytes,
 void ContentChain::restart(State& state) {
     state.running = true;
     state.missed = 0;
+    state.storageFailed = false;
+}
+
+void ContentChain::storageFault(State& state, const std::string& what) {
+    Log::error("could not " + what);
+    state.running = false;
+    state.storageFailed = true;
+}
+
+const char* ContentChain::stopSentence(const State& state) {
+    return state.storageFailed ? LoadJSONS::kStorageFailed : LoadJSONS::kDownloadFailed;
 }
 
 void ContentChain::settleChecks(State& state) {
@@ -41,8 +52,7 @@ void ContentChain::settleChecks(State& state) {
         } else if (Files::moveInto(check->temporary, check->target)) {
             PictureCache::filesChanged();
         } else {
-            Log::error("could not write " + check->relative);
-            state.running = false;
+            storageFault(state, "write " + check->relative);
         }
         state.checks.erase(check);
     }
@@ -77,18 +87,17 @@ void ContentChain::keep(State& state, const HttpRequest& request, const std::str
         ++state.missed;
         return;
     }
-    if (ContentCheck::isPicture(relative) ? !checkAside(state, bytes, relative, target)
-                                          : !Files::writeBytes(target, bytes)) {
-        Log::error("could not write " + relative);
-        state.running = false;
-    }
+    const bool written = ContentCheck::isPicture(relative) ? checkAside(state, bytes, relative, target)
+                                                           : Files::writeBytes(target, bytes);
+    if (!written) storageFault(state, "write " + relative);
 }
 
 void ContentChain::saveLogin(const State& state) {
     SaveLoad::SaveLogin();
     if (state.missed > 0) {
         Log::error(std::to_string(state.missed) + " content files could not be fetched");
-        MensajeAdvertencia::showOn("Menu", ContentManifest::kSomeMissing);
+        // Both chains end with a change of screen that opens "Menu" anew: the warning waits for it.
+        MensajeAdvertencia::showOnNext("Menu", ContentManifest::kSomeMissing);
     }
 }
 

@@ -13,9 +13,11 @@
 #include "screens/ScreenParts.h"
 #include "tools/Calendar.h"
 #include "tools/CalendarButton.h"
+#include "tools/DepthText.h"
 #include "tools/DestruirMensajeGarantia.h"
 #include "tools/Garantia.h"
 #include "tools/MensajeGarantia.h"
+#include "tools/SizeFieldText.h"
 #include "tools/ToolBox.h"
 #include "tools/btn_garantia.h"
 
@@ -154,8 +156,9 @@ void warrantyPanel(SceneObject& panel) {
     text(profundidad, "txt_resultado_busqueda", "", {0, 110}, {383.37f, 30}, 20, kNavy);
     warranty.txt_profundidad_original =
         &text(profundidad, "txt_profundidad_original", "", {0, 70}, {560, 36}, 24, kNavy);
-    input(profundidad, "InputField_profundidad_actual", "Profundidad actual (mm)", {0, 20}, {400, 60},
-          InputField::ContentType::Decimal);
+    numberInput(input(profundidad, "InputField_profundidad_actual", "Profundidad actual (mm)", {0, 20},
+                      {400, 60}, InputField::ContentType::Decimal),
+                DepthText::check);
     auto& dot = button(profundidad, "btn_dot", "Fecha DOT", {-150, -45}, {270, 56}, kBlue,
                        bind(warranty, &Garantia::showDOT));
     auto& today = button(profundidad, "btn_today", "Fecha de hoy", {150, -45}, {270, 56}, kBlue,
@@ -217,8 +220,10 @@ void sizeRow(SceneObject& panel, ToolBox& tool, const char* title, float y, bool
         return &text(panel, std::string(stem) + suffix, content, {x, y + 40}, {190, 30}, 18, kNavy);
     };
     auto field = [&](const char* stem, float x) -> InputField* {
-        return &input(panel, std::string(stem) + suffix, "", {x, y}, {180, 52},
-                      InputField::ContentType::Decimal);
+        InputField& made =
+            input(panel, std::string(stem) + suffix, "", {x, y}, {180, 52}, InputField::ContentType::Decimal);
+        numberInput(made, SizeFieldText::check);
+        return &made;
     };
     Label* diameter = caption("txt_diametro", "Ancho (mm)", -200);
     Label* width = caption("txt_ancho", "Serie (mm)", 0);
