@@ -101,6 +101,8 @@ const char* faultName(Fault fault) {
         return "slow";
     case Fault::Garbage:
         return "garbage";
+    case Fault::Redirect:
+        return "redirect";
     }
     return "";
 }
@@ -138,7 +140,7 @@ ContentService::Handler ContentService::logged(Handler handler) {
         const auto fault = options_.faults.find(request.path);
         log_.write(request.method, request.path, rawQuery(request), formOf(request),
                    request.has_header("Cookie"),
-                   fault == options_.faults.end() ? "" : faultName(fault->second));
+                   fault == options_.faults.end() ? "" : faultName(fault->second.kind));
         if (injectFault(request, response)) return;
         handler(request, response);
     };
@@ -147,7 +149,12 @@ ContentService::Handler ContentService::logged(Handler handler) {
 bool ContentService::injectFault(const httplib::Request& request, httplib::Response& response) {
     const auto found = options_.faults.find(request.path);
     if (found == options_.faults.end()) return false;
-    switch (found->second) {
+    switch (found->second.kind) {
+    case Fault::Redirect:
+        response.status = 307;
+        response.set_header("Location", found->second.base + request.target);
+        response.set_content("Moved", "text/plain");
+        return true;
     case Fault::Error500:
         response.status = 500;
         response.set_content("The server could not answer.", "text/plain");

@@ -10,7 +10,8 @@
 //   {"method":"POST","path":"/web/site/loginapp","query":"","form":[["app","rodavia"],...],"cookie":true,
 //    "fault":""}
 // The values of the secret fields ("password", "_csrf") are written as "***"; "fault" names the
-// fault the request is answered with ("500", "drop", "slow", "garbage"), empty for a normal answer.
+// fault the request is answered with ("500", "drop", "slow", "garbage", "redirect"), empty for a
+// normal answer.
 class RequestLog {
 public:
     // An empty path keeps no log.
