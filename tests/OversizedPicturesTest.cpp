@@ -62,12 +62,10 @@ void putEverywhere(const fs::path& folder, const PictureBombs::Bytes& bytes) {
 class OversizedPictures : public ::testing::TestWithParam<PictureBombs::Named> {
 protected:
     void SetUp() override {
-        setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
         fs::copy(RODAVIA_SERVER_ROOT, root, fs::copy_options::recursive);
         putEverywhere(root / "downloads", GetParam().bytes);
         resetPeakMemory();
     }
-    void TearDown() override { unsetenv("RODAVIA_CA_FILE"); }
 
     void logIn() {
         auto& driver = *app.driver;
@@ -123,7 +121,8 @@ protected:
         EXPECT_LT(peakMemory(), 300u << 20) << GetParam().name;
     }
 
-    TestApp app;
+    ScopedSetting ca = ContentServer::trustTestCa();
+    TestApp app; // its settings guard puts RODAVIA_SERVER back
     fs::path root = fs::path(app.folder) / "root";
 };
 
