@@ -119,7 +119,7 @@ SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
 
 void buildImageTargetsScreen(SceneObject& root) {
     SceneObject& content = ScreenHeader::addSectionFrame(root, "Cámara");
-    Button& back = button(content, "btn_regresar_ra", "Regresar", {0, -440}, {300, 80}, kNavy, {});
+    Button& back = button(content, "btn_regresar_ra", "Regresar", {0, -452}, {300, 64}, kNavy, {});
 
     // Everything an open detail panel hides.
     SceneObject& elements = fill(content, "ElementosRA");
@@ -144,10 +144,14 @@ void buildImageTargetsScreen(SceneObject& root) {
         tracker.targets.push_back(&target);
         Ref<ImageTracker> ref(&tracker);
         const std::string name = target.name;
-        button(elements, std::string("btn_objetivo_") + printed.productId, printed.caption, {x, 420},
-               {196, 56}, kBlue, [ref, name] {
-                   if (ref) ref->track(name);
-               });
+        Button& pointAt = button(elements, std::string("btn_objetivo_") + printed.productId, printed.caption,
+                                 {x, 420}, {196, 56}, kBlue, [ref, name] {
+                                     if (ref) ref->track(name);
+                                 });
+        // The target in view is underlined.
+        underlineChoice(
+            pointAt, [ref, name] { return ref && ref->tracked() && ref->tracked()->name == name; },
+            Color::white(), Color::white(), Color::white());
         x += 205;
     }
 
@@ -177,8 +181,13 @@ void buildImageTargetsScreen(SceneObject& root) {
         swatchButton.obj().findChild("Text")->get<Label>()->fontSize = 18;
     }
 
-    button(elements, "btn_caracteristicas", "Ver características", {-150, -370}, {280, 60}, kRed,
-           bind(fromButton, &CaracteristicasRA::verCaracteristicas));
+    Button& showDetail = button(elements, "btn_caracteristicas", "Ver características", {-150, -370},
+                                {280, 60}, kRed, bind(fromButton, &CaracteristicasRA::verCaracteristicas));
+    // The button shows once a tyre was touched: before, there is no product for its panel.
+    auto& offered = control.add<SelectionMark>();
+    Ref<Llanta_ar> loaded(&holder);
+    offered.chosen = [loaded] { return loaded && !loaded->product_id.empty(); };
+    offered.mark = &showDetail.obj();
     Button& back2model = button(elements, "btn_volver_modelo", "Volver al modelo", {150, -370}, {280, 60},
                                 kNavy, bind(holder, &Llanta_ar::volveralmodelo));
     back2model.obj().setActive(false);
