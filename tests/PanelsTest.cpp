@@ -118,6 +118,7 @@ TEST_F(Panels, AugmentedRealityOffersTheDetailOnceATyreIsTouchedAndMarksTheTarge
     run("frames 2");
     // Nothing touched yet: no product for a detail panel, so no button offers one.
     EXPECT_FALSE(shown("btn_caracteristicas"));
+    EXPECT_FALSE(shown("caracteristicas_27"));
     EXPECT_FALSE(app.driver->execute("tap btn_caracteristicas").ok);
     EXPECT_TRUE(marked("btn_objetivo_27"));
     EXPECT_FALSE(marked("btn_objetivo_16"));
@@ -129,6 +130,7 @@ TEST_F(Panels, AugmentedRealityOffersTheDetailOnceATyreIsTouchedAndMarksTheTarge
     run("tap llanta_16");
     run("frames 3");
     ASSERT_TRUE(shown("btn_caracteristicas"));
+    EXPECT_TRUE(shown("caracteristicas_16"));
     run("tap btn_caracteristicas");
     run("frames 5");
     ASSERT_TRUE(Detalle::_instance);
