@@ -80,7 +80,9 @@ int baselineBelow(int y, PdfFont font, float size, InkBand above) {
 }
 
 int pictureBelow(int y, int height, InkBand band) {
-    const bool crosses = static_cast<float>(y)<band.top&& static_cast<float>(y + height)> band.bottom;
+    const auto bottom = static_cast<float>(y);
+    const auto top = static_cast<float>(y + height);
+    const bool crosses = bottom < band.top && top > band.bottom;
     // Whole units; a hair of rounding in the metrics does not cost a unit.
     return crosses ? static_cast<int>(std::floor(band.bottom + 0.001f)) - height : y;
 }
