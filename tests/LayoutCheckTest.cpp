@@ -171,6 +171,23 @@ TEST(LayoutCheck, WarrantyAndToolbox) {
               });
 }
 
+// The Mexico variants: four brand buttons on the technical sheet, three in the warranty.
+TEST(LayoutCheck, MexicoBrandButtons) {
+    TestApp app;
+    ASSERT_TRUE(app.sampleSellerDevice("mexico;Jorge Ramirez;1;jorge@example.com"));
+    app.start();
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+    app.frames(2);
+    walk(app, {
+                  {"the technical sheet's filters",
+                   {"tap btn_fichatecnica", "until-screen FichaTecnica", "frames 5", "tap btn_mostrarfiltros",
+                    "frames 2"}},
+                  {"the warranty by measure",
+                   {"tap btn_regresar", "until-screen Menu", "tap btn_toolbox", "until-screen ToolBox",
+                    "tap fil_medida", "frames 2"}},
+              });
+}
+
 TEST(LayoutCheck, ProductGuidesAndAugmentedReality) {
     TestApp app;
     onTheMenu(app);
