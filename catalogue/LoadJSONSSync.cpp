@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
+#include "platform/LeftoverSweep.h"
 #include "platform/Log.h"
 
 namespace {
@@ -168,6 +169,8 @@ Routine LoadJSONS::loadJSON2() {
     }
     porcentaje += 0.2f;
     co_await nextFrame();
+    while (!LeftoverSweep::done()) // the device is tidy before the menu opens
+        co_await nextFrame();
     allJSONS = true;
     if (readWarning_) MensajeAdvertencia::showOn("Menu", readWarning_);
     if (Files::exists(SaveLoad::path("/archivosJSON.json"))) {

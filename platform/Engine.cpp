@@ -15,6 +15,9 @@ Engine* currentEngine = nullptr;
 Engine::Engine(Clock clock) : clock_(clock) {
     if (currentEngine != nullptr) throw std::logic_error("only one engine at a time");
     currentEngine = this;
+    // The HTTP client starts here, so libcurl and the TLS library initialise before the first
+    // frame rather than in it.
+    HttpClient::instance();
     root_ = std::make_shared<SceneObject>("root");
     root_->size = {kCanvasWidth, kCanvasHeight};
     kept_ = std::make_shared<SceneObject>("kept");
