@@ -85,8 +85,9 @@ unsigned RedrawCheck::kindsOf(const Component& component) {
     return it->second;
 }
 
-// The shown children in order, each closed by a mark, so that a change of which objects show or
-// of their order changes the fingerprint as surely as a change of what one of them shows.
+// The shown children in order, the list closed by a mark, so that a change of which objects show,
+// of their order or of their nesting changes the fingerprint as surely as a change of what one of
+// them shows.
 void RedrawCheck::addChildren(Hash& hash, const SceneObject& parent, Engine& engine) {
     for (const auto& child : parent.children())
         if (child->alive() && child->activeSelf()) addObject(hash, *child, engine);
