@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -43,12 +44,22 @@ struct RedrawCheck::Hash {
     void add(Vec2 v) { add(v.x), add(v.y); }
     void add(Vec3 v) { add(v.x), add(v.y), add(v.z); }
     void add(Color c) { add(static_cast<std::uint64_t>(c.r | c.g << 8 | c.b << 16 | c.a << 24)); }
+    // A picture by its texture and pixel buffer, and a few of its pixels, so that a new picture
+    // made where a freed one was still tells itself apart.
     void add(const Sprite& sprite) {
         add(static_cast<const void*>(sprite.get()));
         if (!sprite) return;
-        add(static_cast<const void*>(sprite->rgba.data()));
-        add(static_cast<std::uint64_t>(sprite->rgba.size()));
+        const Pixels& rgba = sprite->rgba;
+        add(static_cast<const void*>(rgba.data()));
+        add(static_cast<std::uint64_t>(rgba.size()));
         add(sprite->width), add(sprite->height);
+        constexpr std::size_t kSamples = 8;
+        const std::size_t pixels = rgba.size() / 4;
+        for (std::size_t k = 0; k < kSamples && pixels > 0; ++k) {
+            const std::size_t at = (pixels - 1) * k / (kSamples - 1) * 4;
+            add(static_cast<std::uint64_t>(rgba[at] | rgba[at + 1] << 8 | rgba[at + 2] << 16 |
+                                           static_cast<std::uint32_t>(rgba[at + 3]) << 24));
+        }
     }
 };
 

@@ -11,8 +11,8 @@ class SceneObject;
 // uploads and presents only when something on screen changed. It keeps a fingerprint of all that
 // the renderer reads: the shown objects in tree order with their placement, and the state of
 // their pictures, texts, colours, controls, open lists, scroll views and the focused field's
-// blinking caret. A picture's pixels count by their buffer, so a picture that arrives or gives
-// its pixels back changes the fingerprint.
+// blinking caret. A picture's pixels count by their buffer and a few samples, so a picture that
+// arrives or gives its pixels back changes the fingerprint.
 class RedrawCheck {
 public:
     // Whether the engine's objects would draw other than the frame last found to need a draw;

@@ -67,6 +67,11 @@ TEST(RedrawCheck, EachChangeOnScreenAsksForOneDraw) {
              auto& sprite = control<Image>(engine, "picture").sprite;
              const_cast<Texture&>(*sprite).rgba.assign(4, 255);
          }},
+        {"a picture's pixels redrawn where they lie",
+         [&] {
+             auto& sprite = control<Image>(engine, "picture").sprite;
+             const_cast<Texture&>(*sprite).rgba[0] = 0;
+         }},
         {"a move", [&] { engine.find("picture")->position.x += 1; }},
         {"a turn", [&] { engine.find("picture")->rotation.y = 30; }},
         {"an object shown", [&] { engine.root().findChild("hidden")->setActive(true); }},
