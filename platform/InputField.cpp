@@ -26,10 +26,24 @@ bool InputField::accepts(char32_t c, const std::string& current) const {
 }
 
 void InputField::type(std::string_view typed) {
+    if (check) return typeChecked(typed);
     std::string next = text_;
     for (char32_t c : utf8::decode(typed)) {
         if (characterLimit > 0 && static_cast<int>(utf8::length(next)) >= characterLimit) break;
         if (accepts(c, next)) next += utf8::encode(c);
+    }
+    setText(std::move(next));
+}
+
+void InputField::typeChecked(std::string_view typed) {
+    std::string next = text_ + std::string(typed);
+    if (const std::string why = check(next); !why.empty()) {
+        // The refusal ends the typing: no later key lands on a text the seller is told is wrong.
+        if (Engine::exists() && engine().focused() == object()) engine().setFocus(nullptr);
+        const auto listeners = onRefused;
+        for (const auto& listener : listeners)
+            listener(why);
+        return;
     }
     setText(std::move(next));
 }

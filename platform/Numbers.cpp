@@ -89,4 +89,26 @@ float roundHalfEven(float value) {
     const float lowered = value - 0.5f;
     return std::ceil(lowered);
 }
+
+bool isTypedDecimal(std::string_view text, std::string_view separators, bool groups) {
+    bool separated = false; // the decimal separator has been typed
+    bool grouped = false;   // a "," between groups has been typed
+    int group = 0;          // digits of the whole part since its start or its last ","
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (grouped && !separated && group == 3) return false;
+            ++group;
+        } else if (separators.find(c) != std::string_view::npos) {
+            if (separated || (grouped && group != 3)) return false;
+            separated = true;
+        } else if (c == ',' && groups) {
+            if (separated || group == 0 || group > 3 || (grouped && group != 3)) return false;
+            grouped = true;
+            group = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace Numbers

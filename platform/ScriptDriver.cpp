@@ -399,7 +399,9 @@ bool ScriptDriver::type(const std::string& name, const std::string& typed) {
     if (!ref || engine_.focused() != ref->object()) return fail(name + " did not take the focus");
     for (size_t i = utf8::length(ref->text()); i > 0; --i)
         router_.key("backspace");
-    router_.typeText(typed);
+    // One keystroke a character, as on a keyboard.
+    for (char32_t c : utf8::decode(typed))
+        router_.typeText(utf8::encode(c));
     router_.key("return");
     frame();
     return true;

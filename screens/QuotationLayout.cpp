@@ -11,6 +11,7 @@
 #include "quotation/Calcular_precio_adicionales.h"
 #include "quotation/Calcular_total.h"
 #include "quotation/FiltrosCotizador.h"
+#include "quotation/RowInputs.h"
 #include "selector/ContentPictures.h"
 
 #include <array>
@@ -55,6 +56,13 @@ void rowCaptions(SceneObject& row, float y, const std::array<float, 4>& x,
     for (size_t i = 0; i < captions.size(); ++i)
         text(row, names[i], captions[i], {x[i], y}, {width[i], 16}, 12, {110, 116, 128, 255});
 }
+
+// The row's quantity, unit price and discount take or refuse each keystroke, with a warning.
+template <class Row> void numberInputs(Row& price, std::string (*unitPrice)(std::string_view)) {
+    ScreenParts::numberInput(*price.cantidad, RowInputs::quantity);
+    ScreenParts::numberInput(*price.precio, unitPrice);
+    ScreenParts::numberInput(*price.descuento, RowInputs::discount);
+}
 } // namespace
 
 Template tyreRow() {
@@ -70,11 +78,12 @@ Template tyreRow() {
                     true;
                 rowCaptions(root, 5, {-150, -50, 50, 165}, {70, 110, 70, 120});
                 price.cantidad =
-                    &input(root, "txt_cantidad", {-150, -22}, {70, 34}, InputField::ContentType::Integer);
+                    &input(root, "txt_cantidad", {-150, -22}, {70, 34}, InputField::ContentType::Decimal);
                 price.precio =
-                    &input(root, "txt_vunitario", {-50, -22}, {110, 34}, InputField::ContentType::Standard);
+                    &input(root, "txt_vunitario", {-50, -22}, {110, 34}, InputField::ContentType::Decimal);
                 price.descuento =
                     &input(root, "txt_descuento", {50, -22}, {70, 34}, InputField::ContentType::Decimal);
+                numberInputs(price, RowInputs::tyrePrice);
                 price.subtotal = &text(root, "txt_vtotal", "$0", {165, -22}, {120, 34}, 16, kNavy);
                 button(root, "btn_eliminar", "X", {246, -22}, {36, 34}, kRed,
                        bind(price, &Calcular_precio::borraritem));
@@ -97,6 +106,7 @@ Template serviceRow() {
                     &input(root, "txt_vunitario", {75, -7}, {90, 32}, InputField::ContentType::Decimal);
                 price.descuento =
                     &input(root, "txt_descuento", {150, -7}, {50, 32}, InputField::ContentType::Decimal);
+                numberInputs(price, RowInputs::servicePrice);
                 price.subtotal = &text(root, "txt_vtotal", "$0", {225, -7}, {90, 32}, 16, kNavy);
             }};
 }

@@ -5,6 +5,7 @@
 #include "catalogue/DestruirMensaje.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/MensajeAdvertencia.h"
+#include "platform/InputField.h"
 #include "platform/Slider.h"
 
 namespace ScreenParts {
@@ -128,5 +129,10 @@ LoadingBarScript& addScreenServices(SceneObject& root) {
     holder.tag = "mensaje";
     holder.add<MensajeAdvertencia>().mensaje = warningPopup();
     return script;
+}
+void numberInput(InputField& field, std::function<std::string(std::string_view)> check) {
+    field.contentType = InputField::ContentType::Decimal;
+    field.check = std::move(check);
+    field.onRefused.push_back([](const std::string& why) { MensajeAdvertencia::show(why); });
 }
 } // namespace ScreenParts

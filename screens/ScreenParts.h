@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+class InputField;
 class LoadingBarScript;
 
 // Building blocks of the screen layouts: placed objects, labels, buttons, and the services
@@ -35,6 +37,10 @@ Label& text(SceneObject& parent, std::string name, std::string content, Vec2 pos
 // A coloured button with a centred caption; `onClick` runs when it is tapped.
 Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 position, Vec2 size,
                Color color, std::function<void()> onClick, Color captionColor = Color::white());
+
+// Makes `field` a number field: each keystroke is taken or refused by `check` (the text it would
+// make, the warning that refuses it), and a refusal shows its warning in the popup.
+void numberInput(InputField& field, std::function<std::string(std::string_view)> check);
 
 // A packaged resource picture ("images/toogle_off"), empty when it cannot be read.
 Sprite packagedSprite(const std::string& resource);

@@ -13,6 +13,7 @@
 #include "screens/ScreenParts.h"
 #include "tools/Calendar.h"
 #include "tools/CalendarButton.h"
+#include "tools/DepthText.h"
 #include "tools/DestruirMensajeGarantia.h"
 #include "tools/Garantia.h"
 #include "tools/MensajeGarantia.h"
@@ -154,8 +155,9 @@ void warrantyPanel(SceneObject& panel) {
     text(profundidad, "txt_resultado_busqueda", "", {0, 110}, {383.37f, 30}, 20, kNavy);
     warranty.txt_profundidad_original =
         &text(profundidad, "txt_profundidad_original", "", {0, 70}, {560, 36}, 24, kNavy);
-    input(profundidad, "InputField_profundidad_actual", "Profundidad actual (mm)", {0, 20}, {400, 60},
-          InputField::ContentType::Decimal);
+    numberInput(input(profundidad, "InputField_profundidad_actual", "Profundidad actual (mm)", {0, 20},
+                      {400, 60}, InputField::ContentType::Decimal),
+                DepthText::check);
     auto& dot = button(profundidad, "btn_dot", "Fecha DOT", {-150, -45}, {270, 56}, kBlue,
                        bind(warranty, &Garantia::showDOT));
     auto& today = button(profundidad, "btn_today", "Fecha de hoy", {150, -45}, {270, 56}, kBlue,

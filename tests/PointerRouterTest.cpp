@@ -220,6 +220,25 @@ TEST_F(PointerRouterTest, KeyboardTextReachesTheFocusedField) {
     EXPECT_EQ(clicks_, 1);
 }
 
+// A field with a check takes a keystroke whole or refuses it whole: the text stays, the reason is
+// told and the focus goes, so the keys typed after the refused one reach nothing.
+TEST_F(PointerRouterTest, ACheckedFieldRefusesAKeystrokeWhole) {
+    std::vector<std::string> refused;
+    field().check = [](std::string_view next) { return next.find('x') == next.npos ? "" : "sin x"; };
+    field().onRefused.push_back([&](const std::string& why) { refused.push_back(why); });
+    tap(centreOf("InputField_email"));
+    router_.typeText("ab");
+    router_.typeText("cx"); // one keystroke of two characters, as a paste or a composed key gives
+    router_.typeText("d");
+    engine_.step();
+    EXPECT_EQ(field().text(), "ab");
+    EXPECT_EQ(refused, std::vector<std::string>{"sin x"});
+    EXPECT_EQ(engine_.focused(), nullptr);
+    router_.key("backspace"); // nothing has the focus: the text stays
+    engine_.step();
+    EXPECT_EQ(field().text(), "ab");
+}
+
 TEST_F(PointerRouterTest, KeysArePassedOnByName) {
     struct KeyReader : Component {
         std::vector<std::string>* seen = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "support/TestApp.h"
+#include "tools/DepthText.h"
 #include "tools/DestruirMensajeGarantia.h"
 #include "tools/Garantia.h"
 #include "tools/TreadRecords.h"
@@ -205,6 +206,43 @@ TEST_F(WarrantyPanel, ComputationByArticleShowsTheResultOrTheWarning) {
              {"12345", "9", "La profundidad actual es mayor a la profundidad original del neumático."},
          })
         EXPECT_EQ(computeByArticle(article, depth), expected) << article << " " << depth;
+}
+
+// The current depth typed key by key: "," and "." are the decimal point in every country, and a
+// refused keystroke keeps the text typed before it and says why.
+TEST_F(WarrantyPanel, CurrentDepthTakesACommaOrAPoint) {
+    const std::string digits41(41, '9');
+    struct Case {
+        const char *pais, *typed, *field, *warning, *shown;
+    };
+    for (auto [pais, typed, field, warning, expected] : {
+             Case{"peru", "0,5", "0,5", "", "0,5mm 8.4mm -16% 116%"},
+             {"mexico", "5,5", "5,5", "", "5,5mm 8.4mm 57% 43%"},
+             {"ecuador", "5.5", "5.5", "", "5.5mm 8.4mm 57% 43%"},
+             {"peru", "8,4", "8,4", "", "Es necesario ingresar la profundidad actual del neumático."},
+             {"peru", "5,5,1", "5,5", DepthText::kRefused, "5,5mm 8.4mm 57% 43%"},
+             {"peru", "5.,", "5.", DepthText::kRefused, "5.mm 8.4mm 50% 50%"},
+             {"peru", "-5", "", DepthText::kRefused,
+              "Es necesario ingresar la profundidad actual del neumático."},
+             {"peru", ",", ",", "", "Es necesario ingresar la profundidad actual del neumático."},
+             {"mexico", digits41.c_str(), "999999", DepthText::kRefused,
+              "La profundidad actual es mayor a la profundidad original del neumático."},
+         }) {
+        open(pais);
+        driver().type("InputField_article_name", "12345");
+        ASSERT_TRUE(driver().type("InputField_profundidad_actual", typed)) << driver().lastError();
+        app.frames(1);
+        EXPECT_EQ(text("InputField_profundidad_actual"), field) << typed;
+        EXPECT_EQ(driver().popups(),
+                  *warning ? std::vector<std::string>{warning} : std::vector<std::string>{})
+            << typed;
+        clearPopups();
+        driver().tap("btn_calcular_garantia");
+        app.frames(1);
+        const auto warnings = driver().popups();
+        EXPECT_EQ(warnings.empty() ? results().back() : warnings.back(), expected) << typed;
+        clearPopups();
+    }
 }
 
 TEST_F(WarrantyPanel, ResultPopupsStackAndOneCloseRemovesThemAll) {

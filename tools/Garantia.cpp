@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "tools/Calendar.h"
+#include "tools/DepthText.h"
 #include "tools/MensajeGarantia.h"
 #include "tools/TreadRecords.h"
 #include "tools/TreadWear.h"
@@ -276,7 +277,7 @@ void Garantia::calcularGarantia() {
     SceneObject* field = findInPanel("InputField_profundidad_actual");
     const std::string current = field && field->get<InputField>() ? field->get<InputField>()->text() : "";
     Log::info("profundidad_actual: " + current);
-    const std::optional<float> a = Numbers::parseFloat(current);
+    const std::optional<float> a = DepthText::read(current); // "0,5" is half a millimetre
     if (!a || *o == *a) {
         MensajeAdvertencia::show(kNoCurrentDepth);
         return;
