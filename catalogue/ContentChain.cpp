@@ -9,6 +9,17 @@
 void ContentChain::restart(State& state) {
     state.running = true;
     state.missed = 0;
+    state.storageFailed = false;
+}
+
+void ContentChain::storageFault(State& state, const std::string& what) {
+    Log::error("could not " + what);
+    state.running = false;
+    state.storageFailed = true;
+}
+
+const char* ContentChain::stopSentence(const State& state) {
+    return state.storageFailed ? LoadJSONS::kStorageFailed : LoadJSONS::kDownloadFailed;
 }
 
 JsonValue ContentChain::beginList(State& state, const JsonTree& manifest, const char* key, int& count,
@@ -31,17 +42,15 @@ void ContentChain::keep(State& state, const HttpRequest& request, const std::str
         ++state.missed;
         return;
     }
-    if (!Files::writeBytes(target, bytes)) {
-        Log::error("could not write " + relative);
-        state.running = false;
-    }
+    if (!Files::writeBytes(target, bytes)) storageFault(state, "write " + relative);
 }
 
 void ContentChain::saveLogin(const State& state) {
     SaveLoad::SaveLogin();
     if (state.missed > 0) {
         Log::error(std::to_string(state.missed) + " content files could not be fetched");
-        MensajeAdvertencia::showOn("Menu", ContentManifest::kSomeMissing);
+        // Both chains end with a change of screen that opens "Menu" anew: the warning waits for it.
+        MensajeAdvertencia::showOnNext("Menu", ContentManifest::kSomeMissing);
     }
 }
 

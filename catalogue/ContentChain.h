@@ -18,12 +18,19 @@ public:
     // Where a chain stands across its frames.
     struct State {
         bool running = true;
-        std::string base; // the downloads base of the chain's content server
-        int missed = 0;   // files that could not be fetched; they count as missing next time
+        std::string base;           // the downloads base of the chain's content server
+        int missed = 0;             // files that could not be fetched; they count as missing next time
+        bool storageFailed = false; // stopped because a file or folder of the device could not be written
     };
 
     // A new try after a chain that stopped.
     static void restart(State& state);
+    // A file or folder of the storage folder could not be written (`what` says which): the
+    // chain stops there.
+    static void storageFault(State& state, const std::string& what);
+    // The sentence that tells the seller why a chain stopped: the storage one after a write that
+    // failed, the download one otherwise.
+    static const char* stopSentence(const State& state);
 
     // Requests the manifest from `server`; a failed request logs its lines and ends the chain
     // through openFilesDevice(), otherwise ProcessSavejson() starts with the answer.
@@ -63,7 +70,9 @@ template <class Chain> Routine ContentChain::startJSON(Chain& chain, std::string
 }
 
 template <class Chain> Routine ContentChain::processSavejson(Chain& chain, std::string manifest) {
-    if (!ContentManifest::saveCopy(manifest)) {
+    const auto saved = ContentManifest::saveCopy(manifest);
+    if (saved != ContentManifest::CopyOutcome::Saved) {
+        if (saved == ContentManifest::CopyOutcome::NotWritten) chain.chain_.storageFailed = true;
         chain.stopped();
         co_return;
     }

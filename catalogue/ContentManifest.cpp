@@ -10,17 +10,17 @@ void reportFailure(const HttpRequest& manifest) {
     Log::info("No hay conexión o hubo un error para descargar el contenido!");
 }
 
-bool saveCopy(const std::string& manifest) {
+CopyOutcome saveCopy(const std::string& manifest) {
     // An answer that is not a manifest (an error page sent as a success) never replaces the copy.
     const JsonParse parsed = JsonDocument::parse(manifest);
     if (!parsed.ok() || !parsed.root().isObject()) {
         Log::error("the manifest answer is not a manifest: " + parsed.error);
         Log::info("No hay conexión o hubo un error para descargar el contenido!");
-        return false;
+        return CopyOutcome::NotAManifest;
     }
-    if (Files::writeText(SaveLoad::path(kCopy), manifest)) return true;
+    if (Files::writeText(SaveLoad::path(kCopy), manifest)) return CopyOutcome::Saved;
     Log::error("could not save the manifest copy");
-    return false;
+    return CopyOutcome::NotWritten;
 }
 
 JsonTree readCopy(std::string& text) {

@@ -15,9 +15,10 @@ inline constexpr const char* kSomeMissing =
 
 // The two log lines of a failed manifest request.
 void reportFailure(const HttpRequest& manifest);
-// Writes the copy whole; false (with a log line) when it cannot, or when the answer is not a
-// JSON object (the earlier copy then stays).
-bool saveCopy(const std::string& manifest);
+// Writes the copy whole; with a log line, the answer is refused when it is not a JSON object,
+// and the earlier copy stays either way when it cannot be written.
+enum class CopyOutcome { Saved, NotAManifest, NotWritten };
+CopyOutcome saveCopy(const std::string& manifest);
 // Reads the copy and parses it; not ok (with a log line) when it cannot be read or is no object.
 JsonTree readCopy(std::string& text);
 // The items of one list; `running` turns false (with a log line) when the list is missing.

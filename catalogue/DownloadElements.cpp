@@ -96,7 +96,7 @@ Routine DownloadElements::StartJSON() {
 
 void DownloadElements::stopped() {
     chain_.running = false;
-    if (LoadJSONS::_instance) LoadJSONS::_instance->contentDownloadFailed();
+    if (LoadJSONS::_instance) LoadJSONS::_instance->contentDownloadFailed(ContentChain::stopSentence(chain_));
 }
 
 bool DownloadElements::frameSetStored(const std::string& folder) {
@@ -208,8 +208,7 @@ Routine DownloadElements::frameSets() {
         if (frameSetStored(*folder) && !update) continue;
         co_await nextFrame();
         if (!Files::createFolder(*folder)) {
-            Log::error("could not create " + name);
-            chain_.running = false;
+            ContentChain::storageFault(chain_, "create " + name);
             co_return;
         }
         for (int frame = 1; chain_.running && frame <= 30; ++frame) {

@@ -81,10 +81,11 @@ Routine DownloadElementsUpdate::StartJSON() {
 
 void DownloadElementsUpdate::stopped() {
     chain_.running = false;
+    const char* sentence = ContentChain::stopSentence(chain_);
     if (UpdateElements::_instance)
-        UpdateElements::_instance->stopped(LoadJSONS::kDownloadFailed);
+        UpdateElements::_instance->stopped(sentence);
     else
-        MensajeAdvertencia::show(LoadJSONS::kDownloadFailed);
+        MensajeAdvertencia::show(sentence);
 }
 
 bool DownloadElementsUpdate::readName(JsonValue item, std::string& name) {
@@ -109,10 +110,13 @@ Routine DownloadElementsUpdate::fetch(std::string relative, std::string status, 
     co_await nextFrame();
     auto request =
         HttpClient::instance().get(chain_.base + contentAddressPath(relative), HttpBodyLimit::Content);
-    while (!request->isDone()) {
+    // Each frame shows the request's own progress, the frame it completes in too, so that a file
+    // that arrives within a frame still shows on the bar.
+    for (;;) {
         const float progress = request->progress();
         if (guide && res) res->text = "downloaded " + Numbers::formatGeneral(progress * 100.0f) + "%...";
         show(hundredths(progress), status);
+        if (request->isDone()) break;
         co_await nextFrame();
     }
     ContentChain::keep(chain_, *request, relative, *target);
@@ -157,8 +161,7 @@ Routine DownloadElementsUpdate::frameSets() {
         const auto folder = Files::confined(Folders::storage(), name);
         if (!folder || packageHolds(name, true)) continue;
         if (!Files::createFolder(*folder)) {
-            Log::error("could not create " + name);
-            chain_.running = false;
+            ContentChain::storageFault(chain_, "create " + name);
             co_return;
         }
         for (int frame = 1; chain_.running && frame <= 30; ++frame) {
@@ -176,8 +179,7 @@ Routine DownloadElementsUpdate::prepareFolders() {
     for (const char* folder : {"/llantas346x425", "/llantas220x270", "/llantas132x162"}) {
         if (Files::isFolder(SaveLoad::path(folder))) continue;
         if (!Files::createFolder(SaveLoad::path(folder))) {
-            Log::error(std::string("could not create ") + folder);
-            chain_.running = false;
+            ContentChain::storageFault(chain_, std::string("create ") + folder);
             co_return;
         }
         co_await nextFrame();

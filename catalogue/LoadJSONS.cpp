@@ -70,7 +70,10 @@ void LoadJSONS::update() {
     if (!loading) return;
     if (loading->slider_progress_bar)
         loading->slider_progress_bar->setValue(porcentaje == 0.9f ? 1.0f : porcentaje);
-    if (!allJSONS && loading->text_loading) loading->text_loading->text = mensaje;
+    // Once a screen change has begun the text is the change's own ("Cargando Menu..."); the bar
+    // still follows the progress.
+    if (!allJSONS && !loading->changingScreen() && loading->text_loading)
+        loading->text_loading->text = mensaje;
 }
 
 void LoadJSONS::closeSession() {

@@ -56,6 +56,8 @@ public:
         "No hay conexión o hubo un error para descargar el contenido!";
     static constexpr const char* kCatalogueDamaged =
         "El catálogo guardado en el dispositivo está dañado. Deseas descargarlo de nuevo.";
+    // A file of the device that could not be written (a full disk, a folder that cannot be made).
+    static constexpr const char* kStorageFailed = "No se pudo guardar en el dispositivo.";
     static constexpr const char* kSellerDataDamaged =
         "No se pudieron leer los datos del vendedor. Ingresa de nuevo.";
 
@@ -66,10 +68,14 @@ public:
     // Catalogue routines.
     void segundavez();
     // The content download stopped before its end (the manifest could not be fetched or read,
-    // or a file could not be written): the seller is told and can try again (see stopChain).
-    void contentDownloadFailed();
+    // or a file could not be written): the seller is told with `warning` and can try again (see
+    // stopChain).
+    void contentDownloadFailed(const char* warning);
     void startLoadJSON();
     void mostrarpaises();
+    // Whether the last country list request failed (no answer, an error, or an answer that is not
+    // a list), so that the login button asks for it again rather than strand the seller.
+    bool countryListFailed() const { return countryListFailed_; }
     // The popups of the current screen were closed. While the start screen cannot read the stored
     // catalogue, the offer to download it again is its only way on, so it is shown anew.
     void popupsClosed();
@@ -125,6 +131,8 @@ public:
 
 private:
     bool catalogueUnreadable_ = false; // set when the logged-in read found a damaged file
+    bool countryListRunning_ = false;
+    bool countryListFailed_ = false;
     // Why a stopped download went on with the catalogue on the device: told on "Menu", or over
     // the catalogue offer when the device's catalogue cannot be read either.
     const char* readWarning_ = nullptr;
@@ -133,6 +141,8 @@ private:
     void sendOpeningEvent();
     void showLoadingScreen();
     Routine countryList();
+    // The country list could not be had: the seller is told with `sentence`.
+    void countryListStopped(const std::string& error, const char* sentence);
     void startContentDownload();
     // A chain of the start screen stopped on an error; nothing stored before is touched. A
     // seller already logged in goes on with the catalogue on the device and is told on "Menu"

@@ -14,26 +14,44 @@ constexpr const char* kCountriesFile = "/appcountries.json";
 }
 
 void LoadJSONS::mostrarpaises() {
+    if (countryListRunning_) return; // one request at a time
+    countryListRunning_ = true;
+    countryListFailed_ = false;
     startRoutine(countryList());
 }
 
 Routine LoadJSONS::countryList() {
     auto answer =
-        HttpClient::instance().get(ContentServers::defaultServer() + "/web/downloads/Countries.json");
+        HttpClient::instance().getJson(ContentServers::defaultServer() + "/web/downloads/Countries.json");
     co_await answer;
     if (answer->failed()) {
-        const char* sentence = "No hay conexión o hubo un error para descargar el contenido!";
-        Log::error(answer->error());
-        Log::info(sentence);
-        MensajeAdvertencia::show(sentence);
+        countryListStopped(answer->error(), kDownloadFailed);
         co_return;
     }
-    startRoutine(ProcessSavejson(answer->text()));
+    // Only a JSON list replaces the stored list: an error page sent as a success is a failure.
+    const JsonParse& parsed = answer->json();
+    if (!parsed.ok() || !parsed.root().isArray()) {
+        countryListStopped("the country list answer is not a list" +
+                               (parsed.ok() ? std::string() : ": " + parsed.error),
+                           kDownloadFailed);
+        co_return;
+    }
+    startRoutine(ProcessSavejson(answer->takeText()));
+}
+
+void LoadJSONS::countryListStopped(const std::string& error, const char* sentence) {
+    countryListRunning_ = false;
+    countryListFailed_ = true;
+    Log::error(error);
+    Log::info(sentence);
+    MensajeAdvertencia::show(sentence);
 }
 
 Routine LoadJSONS::ProcessSavejson(std::string countries) {
-    if (!Files::writeText(SaveLoad::path(kCountriesFile), countries))
-        Log::error("could not save /appcountries.json");
+    if (!Files::writeText(SaveLoad::path(kCountriesFile), countries)) {
+        countryListStopped("could not save /appcountries.json", kStorageFailed);
+        co_return;
+    }
     co_await nextFrame();
     startRoutine(loadJSONCountries());
 }
@@ -42,6 +60,10 @@ Routine LoadJSONS::loadJSONCountries() {
     jsonStringCountries = Files::readText(SaveLoad::path(kCountriesFile)).value_or("");
     co_await nextFrame();
     itemDataCountries = JsonDocument::parse(jsonStringCountries);
-    if (!itemDataCountries.ok()) Log::error("country list is not JSON: " + itemDataCountries.error);
+    countryListRunning_ = false;
+    if (!itemDataCountries.ok()) {
+        countryListFailed_ = true;
+        Log::error("country list is not JSON: " + itemDataCountries.error);
+    }
     if (DropDown_paises::_instance) DropDown_paises::_instance->Populatelist();
 }

@@ -97,7 +97,7 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
     }
     if (!written || !files.commit()) {
         reads_.drop();
-        stopChain(kDownloadFailed, false); // the earlier catalogue stays whole
+        stopChain(kStorageFailed, false); // the earlier catalogue stays whole
         co_return;
     }
     reads_.keepTexts(std::move(texts));
@@ -178,8 +178,8 @@ void LoadJSONS::startContentDownload() {
         Log::error("no content download on screen " + engine().activeScreen());
 }
 
-void LoadJSONS::contentDownloadFailed() {
-    stopChain(kDownloadFailed, true);
+void LoadJSONS::contentDownloadFailed(const char* warning) {
+    stopChain(warning, true);
 }
 
 void LoadJSONS::stopChain(const char* warning, bool catalogueRead) {

@@ -59,7 +59,12 @@ std::optional<Login::Seller> Login::sellerOf(const std::string& answer) {
 
 void Login::logear() {
     if (chosenCountry() == kNoCountry) {
-        MensajeAdvertencia::show("Debes seleccionar un país para poder continuar.");
+        // Without the country list there is nothing to choose: the press asks for it again.
+        LoadJSONS* store = LoadJSONS::_instance.get();
+        if (store && store->countryListFailed())
+            store->mostrarpaises();
+        else
+            MensajeAdvertencia::show("Debes seleccionar un país para poder continuar.");
         return;
     }
     startRoutine(loginrodavia());

@@ -22,7 +22,8 @@ public:
     Ref<Button> btn_logear; // its label is the first text inside it
 
     void start() override { _instance = this; }
-    // The login button's handler: warns while no country is chosen, else starts the login.
+    // The login button's handler: warns while no country is chosen (or, after a country list
+    // request that failed, asks for the list again), else starts the login.
     void logear();
     Routine loginrodavia();
 

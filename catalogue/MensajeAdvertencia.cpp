@@ -44,5 +44,9 @@ void MensajeAdvertencia::showOn(const std::string& screen, std::string_view text
         _instance->activarmensaje(texto);
         return;
     }
+    showOnNext(screen, texto);
+}
+
+void MensajeAdvertencia::showOnNext(const std::string& screen, std::string_view texto) {
     pending_.emplace_back(screen, std::string(texto));
 }

@@ -27,6 +27,9 @@ public:
     // Shows a warning over the screen `screen` once it has opened (a chain that ends with a
     // screen change tells the seller there); at once when that screen is already open.
     static void showOn(const std::string& screen, std::string_view texto);
+    // Shows a warning over the next opening of `screen`, even when that screen is open now (a
+    // chain that leaves it through the start screen tells the seller on its return).
+    static void showOnNext(const std::string& screen, std::string_view texto);
     // Drops the warnings still waiting for their screen (a fresh start of the app).
     static void clearPending() { pending_.clear(); }
 

@@ -136,6 +136,9 @@ void SaveLoad::LoadIva() {
 void SaveLoad::EnsureIva() {
     const auto stored = Serializer::readText(path(kIva));
     if (stored.ok() && soundRates(stored.value)) return;
+    // A link or a folder in the file's place is never written through or over: it goes first.
+    const std::string file = path(kIva);
+    if ((Files::isLink(file) || Files::isFolder(file)) && !Files::removeEntry(file)) return;
     if (stored.status != ReadStatus::missing)
         Log::error(std::string("damaged device file ") + kIva + ", rewritten with the default rates");
     SaveIva(kDefaultIva);

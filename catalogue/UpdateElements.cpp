@@ -134,13 +134,13 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
         if (const auto failed = batch.failed()) {
             Log::error("could not save " + *failed);
             reads_.drop();
-            stopped(kDownloadFailed); // the earlier catalogue stays whole
+            stopped(LoadJSONS::kStorageFailed); // the earlier catalogue stays whole
             co_return;
         }
     }
     if (!files.commit()) {
         reads_.drop();
-        stopped(kDownloadFailed);
+        stopped(LoadJSONS::kStorageFailed);
         co_return;
     }
     reads_.keepTexts(std::move(texts));

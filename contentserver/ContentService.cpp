@@ -130,7 +130,12 @@ ContentService::Handler ContentService::logged(Handler handler) {
 bool ContentService::injectFault(const httplib::Request& request, httplib::Response& response) {
     const auto found = options_.faults.find(request.path);
     if (found == options_.faults.end()) return false;
-    switch (found->second) {
+    switch (found->second.kind) {
+    case Fault::Redirect:
+        response.status = 307;
+        response.set_header("Location", found->second.base + request.target);
+        response.set_content("Moved", "text/plain");
+        return true;
     case Fault::Error500:
         response.status = 500;
         response.set_content("The server could not answer.", "text/plain");

@@ -1,14 +1,32 @@
 #include "contentserver/ServerOptions.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace {
+constexpr std::string_view kRedirect = "=redirect:";
+
 std::optional<Fault> faultNamed(const std::string& kind) {
     if (kind == "500") return Fault::Error500;
     if (kind == "drop") return Fault::Drop;
     if (kind == "slow") return Fault::Slow;
     if (kind == "garbage") return Fault::Garbage;
     return std::nullopt;
+}
+
+// "PATH=KIND" or "PATH=redirect:BASE" (the base may hold "=" in its query).
+std::optional<std::pair<std::string, FaultRule>> faultRule(const std::string& text) {
+    if (const size_t mark = text.find(kRedirect); mark != std::string::npos && mark > 0) {
+        const std::string base = text.substr(mark + kRedirect.size());
+        if (base.empty()) return std::nullopt;
+        return std::pair{text.substr(0, mark), FaultRule{Fault::Redirect, base}};
+    }
+    const size_t equals = text.rfind('=');
+    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    const auto fault = faultNamed(text.substr(equals + 1));
+    if (!fault) return std::nullopt;
+    return std::pair{text.substr(0, equals), FaultRule{*fault, ""}};
 }
 } // namespace
 
@@ -55,13 +73,12 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
         } else if (arg == "--fail") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            const size_t equals = v->rfind('=');
-            const auto fault = equals == std::string::npos ? std::nullopt : faultNamed(v->substr(equals + 1));
-            if (!fault || equals == 0) {
-                error = "--fail needs PATH=500, PATH=drop, PATH=slow or PATH=garbage";
+            const auto rule = faultRule(*v);
+            if (!rule) {
+                error = "--fail needs PATH=500, PATH=drop, PATH=slow, PATH=garbage or PATH=redirect:BASE";
                 return std::nullopt;
             }
-            options.faults[v->substr(0, equals)] = *fault;
+            options.faults[rule->first] = rule->second;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

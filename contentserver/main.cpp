@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << "content-server: " << error << "\n"
                   << "usage: content-server --root DIR --port N --cert F --key F [--mexico] [--log F]"
-                     " [--fail PATH=500|drop|slow|garbage]...\n"
+                     " [--fail PATH=500|drop|slow|garbage|redirect:BASE]...\n"
                   << "       content-server --hash-password < password\n";
         return 2;
     }

@@ -6,15 +6,28 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace {
+// Whether every part of an accepted name can be the name of a folder entry.
+bool writableParts(std::string_view name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "." || part == ".." || part.size() > 255) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 void checkName(std::string_view name) {
     const std::string folder = "/storage";
     if (const auto path = Files::confined(folder, name)) {
-        if (!path->starts_with(folder + "/") || path->find("/../") != std::string::npos) std::abort();
+        if (!path->starts_with(folder + "/") || !writableParts(name)) std::abort();
         const std::string address = contentAddressPath(std::string(name));
         if (address.find_first_of(" \r\n?#") != std::string::npos) std::abort();
     }

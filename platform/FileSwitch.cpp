@@ -58,6 +58,13 @@ bool FileSwitch::renameAll(const std::string& folder, const std::vector<Entry>& 
     bool all = true;
     for (const auto& entry : entries) {
         const std::string temporary = folder + "/" + entry.temporary;
+        // A link in a temporary file's place is not the app's: it is removed, never renamed.
+        if (Files::isLink(temporary)) {
+            Log::error("refused to rename the link " + entry.temporary);
+            if (!Files::removeEntry(temporary)) Log::error("could not remove the link " + entry.temporary);
+            all = false;
+            continue;
+        }
         // A temporary file that is gone was renamed before the kill.
         if (Files::exists(temporary)) all = Files::moveInto(temporary, folder + "/" + entry.target) && all;
     }
@@ -67,6 +74,10 @@ bool FileSwitch::renameAll(const std::string& folder, const std::vector<Entry>& 
 bool FileSwitch::finishPending(const std::string& folder) {
     const std::string record = folder + kRecord;
     if (!Files::exists(record)) return true;
+    if (Files::isFolder(record)) {
+        Log::error("a switch record that is a folder removed; the earlier files stay");
+        return Files::removeEntry(record);
+    }
     const std::string text = Files::readText(record).value_or("");
     std::vector<Entry> entries;
     bool sound = true;

@@ -17,6 +17,11 @@ namespace fs = std::filesystem;
 
 namespace Files {
 namespace {
+// The longest name a folder entry can have on the device's file systems, in bytes.
+constexpr size_t kLongestEntryName = 255;
+// What a temporary file's name adds to its target's: "." before, ".tmp-XXXXXX" after.
+constexpr size_t kTemporaryNameExtra = 12;
+
 std::string describe(const std::error_code& ec) {
     return ec.message();
 }
@@ -143,7 +148,11 @@ std::optional<std::string> writeTemporary(const std::string& path, const char* d
         Log::error("cannot write " + path + ": no folder to hold it");
         return std::nullopt;
     }
-    std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    // A target name near the longest an entry can have gives its temporary file a shortened one.
+    std::string stem = target.filename().string();
+    if (stem.size() + kTemporaryNameExtra > kLongestEntryName)
+        stem.resize(kLongestEntryName - kTemporaryNameExtra);
+    std::string temporary = (folder / ("." + stem + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data()); // mode 0600
     if (fd < 0) {
         Log::error("cannot write " + path + ": " + describeErrno());
@@ -174,14 +183,19 @@ std::optional<std::string> refuse(std::string_view name, const char* why) {
     return std::nullopt;
 }
 
-bool hasParentPart(std::string_view name) {
+// Why a relative name's parts cannot all be names of folder entries, or nothing when they can:
+// ".." climbs out, "." names the folder itself, and a part over 255 bytes can never be written.
+const char* unwritablePart(std::string_view name) {
     size_t start = 0;
     while (start <= name.size()) {
         const size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..") return true;
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "..") return "\"..\" in name";
+        if (part == ".") return "\".\" in name";
+        if (part.size() > kLongestEntryName) return "a part of the name is longer than 255 bytes";
         start = end + 1;
     }
-    return false;
+    return nullptr;
 }
 
 std::string normalised(const std::string& path) {
@@ -268,6 +282,19 @@ int removeLeftovers(const std::string& folder) {
     return removed;
 }
 
+bool isLink(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_symlink(path, ec);
+}
+
+bool removeEntry(const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) return false;
+    fs::remove_all(path, ec); // a link is removed itself, never followed
+    if (ec) Log::error("cannot remove " + path + ": " + describe(ec));
+    return !ec;
+}
+
 bool deleteFile(const std::string& path) {
     std::error_code ec;
     if (isFolder(path)) {
@@ -312,7 +339,7 @@ std::optional<std::string> confined(const std::string& folder, std::string_view 
         if (c == '\\') return refuse(name, "backslash in name");
         if (c < 0x20 || c == 0x7f) return refuse(name, "control character in name");
     }
-    if (hasParentPart(name)) return refuse(name, "\"..\" in name");
+    if (const char* why = unwritablePart(name)) return refuse(name, why);
     return folder + "/" + std::string(name);
 }
 

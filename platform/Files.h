@@ -37,6 +37,11 @@ bool isLeftover(std::string_view fileName);
 // Removes every leftover temporary file in the folder and its sub-folders; the number removed.
 int removeLeftovers(const std::string& folder);
 
+// Whether the name is a symbolic link (looked at without following it).
+bool isLink(const std::string& path);
+// Removes whatever holds the name without following it: a file, a link (what it points to
+// stays) or a folder with everything in it; a missing name counts as removed.
+[[nodiscard]] bool removeEntry(const std::string& path);
 // Removes one file; a missing file counts as removed.
 [[nodiscard]] bool deleteFile(const std::string& path);
 // Creates the folder and its missing parents; an existing folder counts as created.
@@ -50,8 +55,9 @@ std::vector<std::string> list(const std::string& folder);
 
 // The path of `name` inside `folder`, for names that come from outside input (the content
 // server's manifest, catalogue fields). Sub-folders ("llantas346x425/x.png") are allowed;
-// an empty or absolute name, a ".." part, a backslash, NUL or any other control character is
-// refused with a log line and gives no path.
+// an empty or absolute name, a ".." or "." part, a part longer than 255 bytes (no folder
+// entry can have that name), a backslash, NUL or any other control character is refused with a
+// log line and gives no path.
 std::optional<std::string> confined(const std::string& folder, std::string_view name);
 
 // Deletes the storage folder at logout. Acts only when `path` is the configured storage

@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr long defaultStallSeconds = 30;
-constexpr long maxRedirects = 5;
 
 constexpr long long megabyte = 1024 * 1024;
 
@@ -71,6 +70,12 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
+// Whether a status is an answer taken: a redirect (3xx) fails like an error status, since the
+// content servers never send one.
+bool answered(long status) {
+    return status < 300;
+}
+
 // One transfer as the network thread runs it. The interface thread reads only the progress
 // counters while it runs; everything else is handed over once it has finished.
 struct Transfer {
@@ -90,7 +95,20 @@ struct Transfer {
     JsonParse json;
     CURLcode result = CURLE_OK;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool freshConnection = false; // sent again on a new connection after a kept one turned out dead
     std::atomic<std::int64_t> received{0}, expected{0};
+
+    // Back to the state of a transfer not yet sent.
+    void clearAnswer() {
+        body.clear();
+        statusLine.clear();
+        status = 0;
+        tooLarge = false;
+        result = CURLE_OK;
+        errorBuffer[0] = '\0';
+        received = 0;
+        expected = 0;
+    }
 
     static size_t onBody(char* data, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
@@ -225,9 +243,10 @@ struct HttpClient::Impl {
         Transfer* t = transfer.get();
         curl_easy_setopt(easy, CURLOPT_URL, t->address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+        // The content servers never redirect: a redirect is not followed (it fails the request),
+        // so no form, body or cookie goes to a host the app was not pointed at.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        if (t->freshConnection) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -267,16 +286,36 @@ struct HttpClient::Impl {
         running.erase(found);
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->status);
         transfer->result = result;
+        long connects = 0;
+        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
+        if (diedOnKeptConnection(*transfer, connects)) {
+            // The server had closed the kept connection while it was idle: nothing of the
+            // request reached it, so it is sent once more on a new connection.
+            transfer->clearAnswer();
+            transfer->freshConnection = true;
+            return add(std::move(transfer));
+        }
         parseAnswer(*transfer);
         handOver(std::move(transfer));
+    }
+
+    // Whether a transfer failed on a kept-alive connection (none was made for it) before any
+    // byte of the answer came: the send failed, the connection was reset or closed unanswered.
+    static bool diedOnKeptConnection(const Transfer& transfer, long connects) {
+        const bool deadConnection = transfer.result == CURLE_SEND_ERROR ||
+                                    transfer.result == CURLE_RECV_ERROR ||
+                                    transfer.result == CURLE_GOT_NOTHING;
+        return deadConnection && connects == 0 && !transfer.freshConnection && transfer.statusLine.empty() &&
+               transfer.body.empty();
     }
 
     // A whole, successful answer of a JSON request is parsed here, so the interface thread
     // receives the tree with the text.
     static void parseAnswer(Transfer& transfer) {
-        if (!transfer.parseJson || transfer.tooLarge || transfer.result != CURLE_OK || transfer.status >= 400)
+        if (!transfer.parseJson || transfer.tooLarge || transfer.result != CURLE_OK ||
+            !answered(transfer.status))
             return;
         transfer.json = JsonDocument::parse(std::string_view(transfer.body));
     }
@@ -323,7 +362,7 @@ struct HttpClient::Impl {
         } else if (transfer.result != CURLE_OK) {
             const char* detail = transfer.errorBuffer;
             request->fail(HttpErrorKind::Network, *detail ? detail : curl_easy_strerror(transfer.result));
-        } else if (transfer.status >= 400) {
+        } else if (!answered(transfer.status)) {
             request->body_ = std::move(transfer.body);
             std::string line = request->statusLine_;
             if (line.empty()) line = "HTTP " + std::to_string(transfer.status);

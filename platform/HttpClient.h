@@ -15,6 +15,11 @@
 // - Only https addresses are fetched; TLS peer and host verification are always on. The
 //   setting RODAVIA_CA_FILE names one extra trusted CA file (it takes the place of the default
 //   CA bundle file; the system's CA folder stays trusted).
+// - Redirects are never followed: a 3xx answer fails the request as a protocol error, so every
+//   request, body and cookie goes only to the address it was made for.
+// - A request whose kept-alive connection turns out closed by the server before any byte of the
+//   answer came (the send fails, the connection is reset or closes unanswered) is sent once more
+//   on a new connection; the form of a login too, since none of it reached the server.
 // - Cookies a server sets are kept for the life of the process and sent back to that server.
 // - A request that makes no progress for 30 s (setting RODAVIA_HTTP_STALL_SECONDS, for tests)
 //   fails as a network error; so does a connection not made within that time.

@@ -9,8 +9,8 @@
 // How a finished request failed, if it did.
 //   Network:  no answer as a whole (no connection, refused, timeout or stall, TLS failure, the
 //             connection dropped mid-body, a package file that is not there).
-//   Protocol: the server answered with a status of 400 or more, or with a body larger than the
-//             limit of its kind.
+//   Protocol: the server answered with a redirect (3xx) or a status of 400 or more, or with a
+//             body larger than the limit of its kind.
 enum class HttpErrorKind { None, Network, Protocol };
 
 // The largest body a request takes: catalogue answers (datasets, manifest, login; setting

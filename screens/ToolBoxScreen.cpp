@@ -17,6 +17,7 @@
 #include "tools/DestruirMensajeGarantia.h"
 #include "tools/Garantia.h"
 #include "tools/MensajeGarantia.h"
+#include "tools/SizeFieldText.h"
 #include "tools/ToolBox.h"
 #include "tools/btn_garantia.h"
 
@@ -219,8 +220,10 @@ void sizeRow(SceneObject& panel, ToolBox& tool, const char* title, float y, bool
         return &text(panel, std::string(stem) + suffix, content, {x, y + 40}, {190, 30}, 18, kNavy);
     };
     auto field = [&](const char* stem, float x) -> InputField* {
-        return &input(panel, std::string(stem) + suffix, "", {x, y}, {180, 52},
-                      InputField::ContentType::Decimal);
+        InputField& made =
+            input(panel, std::string(stem) + suffix, "", {x, y}, {180, 52}, InputField::ContentType::Decimal);
+        numberInput(made, SizeFieldText::check);
+        return &made;
     };
     Label* diameter = caption("txt_diametro", "Ancho (mm)", -200);
     Label* width = caption("txt_ancho", "Serie (mm)", 0);

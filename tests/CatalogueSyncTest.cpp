@@ -1,7 +1,9 @@
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/LoadJSONS.h"
+#include "catalogue/LoadingBarScript.h"
 #include "catalogue/SaveLoad.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Serializer.h"
 #include "support/ContentServer.h"
 #include "support/Pictures.h"
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
+constexpr const char* kStorageFailed = "No se pudo guardar en el dispositivo.";
 
 // A small server root: sixteen datasets, a manifest and the content files it names, and a
 // package folder that already holds one picture and one frame set.
@@ -66,12 +69,17 @@ struct SyncFixture {
     fs::path root, package;
 };
 
-// Records the store's progress and status after every frame.
+// Records the store's progress and status after every frame, and the loading screen's text.
 struct ProgressLog {
     std::vector<float> values;
     std::vector<std::string> texts;
+    std::vector<std::string> shown; // the loading text, each change once
     void attach(TestApp& app) {
         app.driver->afterFrame = [this] {
+            if (LoadingBarScript::_instance && LoadingBarScript::_instance->text_loading) {
+                const std::string& text = LoadingBarScript::_instance->text_loading->text;
+                if (shown.empty() || shown.back() != text) shown.push_back(text);
+            }
             if (!LoadJSONS::_instance) return;
             if (values.empty() || values.back() != LoadJSONS::_instance->porcentaje)
                 values.push_back(LoadJSONS::_instance->porcentaje);
@@ -165,6 +173,10 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
     // Nothing the package holds was fetched from the server.
     for (const auto& r : server.requests())
         EXPECT_EQ(r.path.find("rodada_sport"), std::string::npos) << r.path;
+    // The one-second wait before the menu reads "Cargando Menu..." until the menu's load ends.
+    const auto waiting = std::find(progress.shown.begin(), progress.shown.end(), "Cargando Menu...");
+    EXPECT_EQ(std::vector<std::string>(waiting, progress.shown.end()),
+              (std::vector<std::string>{"Cargando Menu...", "Finalizando..."}));
 }
 
 TEST_F(CatalogueSync, MexicoUsesTheMexicoServerWithoutSuffixesAndFillsTheTessaroFolders) {
@@ -211,7 +223,8 @@ TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierC
 }
 
 // A dataset of the second batch that cannot be written (its file is a link, which the app never
-// writes through): the first batch, already written aside, is dropped and nothing is replaced.
+// writes through): the seller is told with the storage sentence, the first batch, already written
+// aside, is dropped and nothing is replaced.
 TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBehind) {
     setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
     TestApp run;
@@ -228,7 +241,7 @@ TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBeh
     ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
     LoadJSONS::_instance->pais = "peru";
     LoadJSONS::_instance->startLoadJSON();
-    ASSERT_TRUE(run.driver->untilPopup(kNoConnection, 20));
+    ASSERT_TRUE(run.driver->untilPopup(kStorageFailed, 20));
     run.frames(5);
     EXPECT_EQ(Files::readText(run.file("/appdatabook.json")).value_or(""), "earlier catalogue");
     EXPECT_EQ(Files::readText(elsewhere).value_or(""), "not the app's");
@@ -237,6 +250,30 @@ TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBeh
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(blocked).parent_path()))
         EXPECT_FALSE(Files::isLeftover(entry.path().filename().string())) << entry.path();
+}
+
+// A content file that cannot be written (a file holds the name of its folder) ends the content
+// download there: the first login is not kept, and the seller is told it is the device's storage.
+TEST(CatalogueSyncFailure, AContentFileThatCannotBeWrittenEndsTheChainWithTheStorageSentence) {
+    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    TestApp run;
+    SyncFixture fixture(run.folder);
+    ContentServer server(fixture.root);
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+    ASSERT_TRUE(Files::writeText(run.file("/llantas220x270"), "a file where a folder belongs"));
+    run.start();
+    ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
+    LoadJSONS::_instance->pais = "peru";
+    LoadJSONS::_instance->startLoadJSON();
+    ASSERT_TRUE(run.driver->untilPopup(kStorageFailed, 20));
+    run.frames(5);
+    EXPECT_EQ(run.driver->popups(), std::vector<std::string>{kStorageFailed});
+    EXPECT_EQ(run.engine->activeScreen(), "LoadJSON");
+    EXPECT_TRUE(run.engine->find("bg_loading_screen") == nullptr);
+    EXPECT_FALSE(Files::exists(run.file("/userLogin.gd")));
+    EXPECT_FALSE(Files::exists(run.file("/halvorn110x125gris/lluvia.jpg")))
+        << "nothing after the failed write";
 }
 
 TEST_F(CatalogueSync, LoggedInStartReadsTheDeviceAndResumesTheContentWhenTheManifestCopyIsMissing) {
@@ -257,6 +294,39 @@ TEST_F(CatalogueSync, LoggedInStartReadsTheDeviceAndResumesTheContentWhenTheMani
     EXPECT_EQ(paths.front(), "/web/product/appfiles");
     EXPECT_TRUE(Files::exists(app.file("/archivosJSON.json")));
     EXPECT_TRUE(Files::exists(app.file("/guia.pdf")));
+}
+
+// Names no folder entry can have ("." and parts over 255 bytes) are skipped like refused names, so
+// the chain goes on and the login is kept; a name of exactly 255 bytes is stored.
+TEST_F(CatalogueSync, ManifestNamesThatCanNeverBeWrittenAreSkippedAndTheLoginIsKept) {
+    const std::string tooLong = std::string(253, 'a') + ".jpg";
+    const std::string longest = std::string(251, 'b') + ".jpg";
+    const std::string longFolder = std::string(256, 'c');
+    const std::string longIcon = std::string(252, 'd'); // 256 bytes with ".png"
+    auto named = [](const std::string& name) { return R"({"name":")" + name + R"(","update":"1"})"; };
+    SyncFixture fixture(app.folder, R"({"files":[)" + named(".") + R"(,{"name":"guia.pdf","update":"0"}],
+        "images":[)" + named(".") + "," +
+                                        named(tooLong) + "," + named(longest) + R"(],
+        "folders":[)" + named(longFolder) +
+                                        R"(],"ico_general":[)" + named(longIcon) + R"(],
+        "technologies":[{"name":"silica","update":"0"}]})");
+    for (const char* sub : {"", "llantas346x425/", "llantas220x270/", "llantas132x162/"})
+        SyncFixture::write(fixture.root / "downloads" / (sub + longest), jpegFixture("longest"));
+    ContentServer server(fixture.root);
+    ASSERT_TRUE(server.running());
+    setenv("RODAVIA_SERVER", server.url().c_str(), 1);
+    Log::Capture log;
+    syncAs("peru");
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 30)) << app.driver->popups().size();
+    app.frames(2);
+    EXPECT_TRUE(app.driver->popups().empty()); // nothing the seller could act on
+    EXPECT_TRUE(SaveLoad::boolUserLogin);
+    EXPECT_TRUE(Files::exists(app.file("/userLogin.gd")));
+    for (const char* sub : {"/", "/llantas220x270/", "/llantas132x162/"})
+        EXPECT_TRUE(Files::exists(app.file(sub + longest))) << sub;
+    EXPECT_TRUE(Files::exists(app.file("/tecnologias400x417/silica.png")));
+    EXPECT_TRUE(log.contains("\".\" in name"));
+    EXPECT_TRUE(log.contains("longer than 255 bytes"));
 }
 
 TEST_F(CatalogueSync, ManifestNamesThatLeaveTheStorageFolderAreRefused) {

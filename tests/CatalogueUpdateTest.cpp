@@ -15,11 +15,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
+constexpr const char* kStorageFailed = "No se pudo guardar en el dispositivo.";
+constexpr const char* kSomeMissing =
+    "Algunos archivos no se pudieron descargar. Se descargarán en la próxima actualización.";
 constexpr const char* kManifest =
     R"({"files":[{"name":"guia.pdf","update":"0"},{"name":"vieja.pdf","update":"1"}],
     "images":[{"name":"rodada.jpg","update":"0"},{"name":"empaque.jpg","update":"0"}],
@@ -301,6 +305,24 @@ TEST(CatalogueUpdateProgress, TheBarShowsEachFileAndIsFullAtNinetyHundredths) {
     }
 }
 
+// Each file the re-download fetches shows on the bar: its own progress, up to the frame it ends in.
+TEST_F(CatalogueUpdate, TheBarShowsTheProgressOfEachFileFetched) {
+    startOnMenu("peru;Ana;1;ana@example.org");
+    reDownload();
+    const auto recordFrame = app.driver->afterFrame;
+    std::map<std::string, float> fullest; // by status text, the fullest bar it showed with
+    app.driver->afterFrame = [&] {
+        recordFrame();
+        if (!UpdateElements::_instance || !LoadingBarScript::_instance) return;
+        float& bar = fullest[UpdateElements::_instance->mensaje];
+        bar = std::max(bar, LoadingBarScript::_instance->slider_progress_bar->value());
+    };
+    ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30));
+    for (const char* status :
+         {"Descargando guia.pdf", "Imagenes 1/2", "2/2, imagenes 30/30", "Imagenes PDFx2 1/2"})
+        EXPECT_EQ(fullest[status], 1.0f) << status;
+}
+
 class CatalogueUpdateFault : public CatalogueUpdate, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CatalogueUpdateFault, SavesNothingAndTheChainGoesOnWithTheStoredCatalogue) {
@@ -350,6 +372,44 @@ TEST_F(CatalogueUpdate, AFailedManifestGivesTheScreenBackKeepsTheFilesAndTheUpda
     EXPECT_EQ(stored("/archivosJSON.json"), kManifest);
     EXPECT_EQ(stored("/guia.pdf"), "%PDF guia");
     EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value);
+}
+
+// A catalogue file of the second batch that cannot be saved (a link, which the app never writes
+// through): the seller is told on the screen the re-download started from, with the loading screen
+// gone, and every catalogue file stays as it was; nothing further is fetched.
+TEST_F(CatalogueUpdate, ACatalogueFileThatCannotBeSavedIsToldAndTheEarlierCatalogueStays) {
+    startOnMenu("peru;Ana;1;ana@example.org");
+    const std::string elsewhere = app.folder + "/elsewhere.json";
+    write(elsewhere, "not the app's");
+    const std::string blocked = app.file(catalogueDatasets()[kCatalogueBatches[1].first].file());
+    ASSERT_TRUE(Files::deleteFile(blocked));
+    fs::create_symlink(elsewhere, blocked);
+    const size_t before = server->requests().size();
+    reDownload();
+    ASSERT_TRUE(app.driver->untilPopup(kStorageFailed, 30));
+    app.frames(30);
+    EXPECT_EQ(app.driver->popups(), std::vector<std::string>{kStorageFailed});
+    EXPECT_EQ(screens, std::vector<std::string>{"Menu"});
+    EXPECT_EQ(app.engine->find("bg_loading_screen"), nullptr) << "the loading screen went away";
+    for (const auto& dataset : catalogueDatasets())
+        if (app.file(dataset.file()) != blocked) {
+            EXPECT_EQ(stored(dataset.file()), "[]") << dataset.name;
+        }
+    EXPECT_EQ(Files::readText(elsewhere).value_or(""), "not the app's");
+    for (const auto& entry : fs::directory_iterator(app.storage))
+        EXPECT_FALSE(Files::isLeftover(entry.path().filename().string())) << entry.path();
+    EXPECT_EQ(server->requests().size(), before + kDatasetCount) << "nothing after the catalogue";
+}
+
+// Files the re-download could not fetch are told on the menu it ends on, also when it started
+// from the menu itself.
+TEST_F(CatalogueUpdate, MissedFilesAreToldOnTheMenuTheReDownloadEndsOn) {
+    startOnMenu("peru;Ana;1;ana@example.org", {"--fail", "/web/downloads/guia.pdf=500"});
+    reDownload();
+    ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30));
+    app.frames(2);
+    EXPECT_EQ(screens, (std::vector<std::string>{"Menu", "LoadJSON", "Menu"}));
+    EXPECT_EQ(app.driver->popups(), std::vector<std::string>{kSomeMissing});
 }
 
 TEST_F(CatalogueUpdate, ManifestNamesThatLeaveTheStorageFolderAreSkipped) {

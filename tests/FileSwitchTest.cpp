@@ -94,3 +94,24 @@ TEST_F(FileSwitchTest, ARecordNamingAnythingButItsOwnTemporaryFilesRenamesNothin
         EXPECT_FALSE(Files::exists(dir + FileSwitch::kRecord));
     }
 }
+
+// What a kill or another program may leave in the record's or a temporary file's place: a
+// temporary file that is a link is never renamed into place, and a record that is a folder goes.
+TEST_F(FileSwitchTest, ALinkIsNeverRenamedIntoPlaceAndARecordThatIsAFolderIsRemoved) {
+    const std::string outside = dir + "-outside";
+    ASSERT_TRUE(Files::writeText(outside, "not the app's"));
+    const std::string temporary = ".appwidths.json.tmp-abcdef";
+    std::filesystem::create_symlink(outside, dir + "/" + temporary);
+    ASSERT_TRUE(Files::writeText(dir + FileSwitch::kRecord, temporary + "\tappwidths.json\n"));
+    EXPECT_TRUE(FileSwitch::finishPending(dir));
+    EXPECT_FALSE(Files::isLink(dir + "/appwidths.json"));
+    EXPECT_EQ(contents(), (Texts{"old", "old", "old"}));
+    EXPECT_FALSE(Files::isLink(dir + "/" + temporary));
+    EXPECT_EQ(Files::readText(outside), "not the app's");
+    std::filesystem::remove(outside);
+
+    ASSERT_TRUE(Files::writeText(dir + FileSwitch::kRecord + "/inside", "x"));
+    EXPECT_TRUE(FileSwitch::finishPending(dir));
+    EXPECT_FALSE(Files::exists(dir + FileSwitch::kRecord));
+    EXPECT_EQ(contents(), (Texts{"old", "old", "old"}));
+}

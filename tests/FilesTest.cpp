@@ -36,18 +36,26 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
-TEST_F(FilesTest, ConfinedRefusesNamesThatLeaveTheFolder) {
+TEST_F(FilesTest, ConfinedRefusesNamesThatLeaveTheFolderOrCanNeverBeWritten) {
     using namespace std::string_literals;
-    for (const std::string& bad : {""s, "/etc/passwd"s, ".."s, "../x.png"s, "a/../../x"s, "a/.."s,
-                                   "a\\b.png"s, "..\\x"s, "a\0b"s, "a\nb.jpg"s, "tab\tname"s, "del\x7f"s}) {
+    for (const std::string& bad :
+         {""s, "/etc/passwd"s, ".."s, "../x.png"s, "a/../../x"s, "a/.."s, "a\\b.png"s, "..\\x"s, "a\0b"s,
+          "a\nb.jpg"s, "tab\tname"s, "del\x7f"s, "."s, "llantas346x425/."s, "a/./b.png"s,
+          std::string(256, 'x'), std::string(256, 'x') + "/1.jpg"}) {
         Log::Capture log;
         EXPECT_EQ(Files::confined(dir, bad), std::nullopt) << bad;
         EXPECT_TRUE(log.contains("refused file name")) << bad;
     }
-    for (const std::string& good : {"x.png"s, "llantas346x425/x.png"s, "veltrano190x216/vacio.png"s,
-                                    "a..b.pdf"s, "Guía ñandú.pdf"s, "frames/30.jpg"s}) {
+    for (const std::string& good :
+         {"x.png"s, "llantas346x425/x.png"s, "veltrano190x216/vacio.png"s, "a..b.pdf"s, "Guía ñandú.pdf"s,
+          "frames/30.jpg"s, ".x.png"s, std::string(255, 'x') + "/1.jpg"}) {
         EXPECT_EQ(Files::confined(dir, good), dir + "/" + good) << good;
     }
+    // The longest name an entry can have is written too (its temporary file's name is cut).
+    const std::string longest = dir + "/" + std::string(251, 'x') + ".jpg";
+    ASSERT_TRUE(Files::writeText(longest, "longest"));
+    EXPECT_EQ(Files::readText(longest), "longest");
+    EXPECT_EQ(Files::list(dir).size(), 1u);
 }
 
 TEST_F(FilesTest, WriteReplacesWholeAndLeavesNoTemporaryFile) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -284,6 +285,64 @@ TEST_F(HttpClientTest, AKeptConnectionIsNotTrustedOnceTheCaIsNoLongerTrusted) {
     EXPECT_TRUE(untrusted->failed());
     EXPECT_NE(untrusted->error().find("certificate"), std::string::npos) << untrusted->error();
     EXPECT_FALSE(fetchWith(true)->failed());
+}
+
+// The content servers never redirect: a redirect fails its request, and neither the request
+// nor its form or cookie reaches the host it points at.
+TEST_F(HttpClientTest, RedirectsFailAndNothingGoesWhereTheyPoint) {
+    ContentServer elsewhere(root);
+    ASSERT_TRUE(elsewhere.running());
+    ContentServer server(root, {"--fail", "/web/downloads/Countries.json=redirect:" + elsewhere.url(),
+                                "--fail", "/web/site/loginapp=redirect:" + elsewhere.url()});
+    ASSERT_TRUE(server.running());
+    auto token = client.get(server.url("/web/site/csrf"));
+    ASSERT_TRUE(finishRequest(token));
+    auto countries = client.getJson(server.url("/web/downloads/Countries.json"));
+    auto login = client.postForm(server.url("/web/site/loginapp"),
+                                 {{"username", "ana@example.org"}, {"password", "x"}});
+    ASSERT_TRUE(finishRequests({countries, login}));
+    for (const auto& request : {countries, login}) {
+        EXPECT_EQ(request->errorKind(), HttpErrorKind::Protocol) << request->address();
+        EXPECT_EQ(request->error(), "HTTP/1.1 307 Temporary Redirect") << request->address();
+        EXPECT_EQ(request->status(), 307);
+    }
+    EXPECT_FALSE(countries->json().ok());
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
+// The server closes a connection silent for a second. A request that finds its kept connection
+// closed is sent again on a new one, a login form too: real idle time is no failure.
+TEST_F(HttpClientTest, AConnectionTheServerClosedWhileIdleIsNoFailure) {
+    ContentServer server(root, {"--idle-seconds", "1"});
+    ASSERT_TRUE(server.running());
+    server.addUser("ana@example.org", "Secreta.1", "peru", "Ana", "1");
+    Log::Capture log;
+    auto idle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2500)); };
+    // Sixteen requests at once leave as many kept connections, as a catalogue download does.
+    std::vector<std::shared_ptr<HttpRequest>> first;
+    for (const std::string path : datasetPaths)
+        first.push_back(client.get(server.url(path)));
+    ASSERT_TRUE(finishRequests(first));
+    idle();
+    auto again = client.get(server.url("/web/downloads/Countries.json"));
+    ASSERT_TRUE(finishRequest(again));
+    auto token = client.get(server.url("/web/site/csrf"));
+    ASSERT_TRUE(finishRequest(token));
+    idle();
+    auto login = client.postForm(server.url("/web/site/loginapp"), {{"app", "rodavia"},
+                                                                    {"username", "ana@example.org"},
+                                                                    {"password", "Secreta.1"},
+                                                                    {"country", "Perú"},
+                                                                    {"_csrf", token->text()}});
+    ASSERT_TRUE(finishRequest(login));
+    first.insert(first.end(), {again, token, login});
+    for (const auto& request : first)
+        EXPECT_EQ(request->error(), "") << request->address();
+    EXPECT_EQ(login->text(), "login-correcto;peru;Ana;1");
+    EXPECT_FALSE(log.contains("failed")) << "a request failed on the way";
+    // Each request reached the server once.
+    EXPECT_EQ(server.requests().size(), first.size());
 }
 
 TEST_F(HttpClientTest, NothingListeningIsANetworkError) {

@@ -193,6 +193,13 @@ TEST(LoginScreen, MexicoLogsInAtTheMexicoServerWithTheNameAsShown) {
 
 TEST(LoginScreen, RefusedAndFailedLoginsWarnAndGiveTheButtonBack) {
     TrustedCa ca;
+    // A server that would accept the seller, where a redirect of the login points.
+    const fs::path otherFolder =
+        fs::temp_directory_path() / ("rodavia-login-other-" + std::to_string(getpid()));
+    ContentServer other(loginRoot(otherFolder.string()));
+    ASSERT_TRUE(other.running());
+    other.addUser("ana@example.org", kPassword, "peru", "Ana Quispe", "1");
+    const std::string redirect = "/web/site/loginapp=redirect:" + other.url();
     struct Case {
         const char* name;
         std::vector<std::string> flags;
@@ -209,6 +216,7 @@ TEST(LoginScreen, RefusedAndFailedLoginsWarnAndGiveTheButtonBack) {
          kRefused},
         {"server error", {"--fail", "/web/site/loginapp=500"}, kPassword, "Perú", kConnection},
         {"dropped connection", {"--fail", "/web/site/loginapp=drop"}, kPassword, "Perú", kConnection},
+        {"redirect to another server", {"--fail", redirect}, kPassword, "Perú", kConnection},
         {"dead Mexico server", {}, kPassword, "México", kConnection},
     };
     for (const auto& c : cases) {
@@ -233,6 +241,8 @@ TEST(LoginScreen, RefusedAndFailedLoginsWarnAndGiveTheButtonBack) {
             << c.name;
         expectNoSecrets(log);
     }
+    EXPECT_TRUE(other.requests().empty()) << "the form went where the redirect pointed";
+    fs::remove_all(otherFolder);
 }
 
 TEST(LoginScreen, WithoutAChosenCountryEveryPressWarnsAndNothingIsSent) {
@@ -259,18 +269,49 @@ TEST(LoginScreen, WithoutAChosenCountryEveryPressWarnsAndNothingIsSent) {
         EXPECT_TRUE(loginButtonInteractable(run));
         run.frames(5);
         EXPECT_TRUE(requestsTo(server, "/web/site/csrf").empty()) << countries;
+        EXPECT_EQ(requestsTo(server, "/web/downloads/Countries.json").size(), 1u) << countries;
     }
 }
 
-TEST(LoginScreen, WithoutTheCountryListThePressWarnsToo) {
-    TestApp app;
-    app.start(); // the default server is a closed port
-    ASSERT_TRUE(app.driver->untilPopup(kNoContent, 20));
-    EXPECT_TRUE(app.driver->options("DropDown_paises").empty());
-    EXPECT_FALSE(app.driver->tap("btn_logear")); // under the warning
-    ASSERT_TRUE(app.driver->tap("btn_cerrar")) << app.driver->lastError();
-    ASSERT_TRUE(app.driver->tap("btn_logear")) << app.driver->lastError();
-    EXPECT_EQ(app.driver->popups(), (TextList{kNoCountry}));
+// A country list that cannot be had (no server, an error, a dropped connection, a redirect, an
+// answer that is not a JSON list) is told with the download sentence and never replaces the list
+// stored before; the login button then asks for the list again, so no restart is needed.
+TEST(LoginScreen, AFailedCountryListIsToldAndTheLoginButtonAsksForItAgain) {
+    TrustedCa ca;
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags;
+        const char* countries = R"(["Perú","México"])";
+    };
+    const std::vector<Case> cases{
+        {"no server", {}},
+        {"500", {"--fail", "/web/downloads/Countries.json=500"}},
+        {"page", {"--fail", "/web/downloads/Countries.json=garbage"}},
+        {"dropped", {"--fail", "/web/downloads/Countries.json=drop"}},
+        {"redirect", {"--fail", "/web/downloads/Countries.json=redirect:https://127.0.0.1:9"}},
+        {"not a list", {}, R"({"paises":["Perú"]})"},
+    };
+    for (const auto& c : cases) {
+        TestApp run;
+        ContentServer failing(loginRoot(run.folder + "/failing", c.countries), c.flags);
+        ContentServer good(loginRoot(run.folder + "/good"));
+        ASSERT_TRUE(failing.running() && good.running());
+        if (c.name != std::string("no server")) setenv("RODAVIA_SERVER", failing.url().c_str(), 1);
+        ASSERT_TRUE(Files::writeText(run.file("/appcountries.json"), R"(["Chile"])"));
+        run.start();
+        ASSERT_TRUE(run.driver->untilPopup(kNoContent, 20)) << c.name;
+        EXPECT_TRUE(run.driver->options("DropDown_paises").empty()) << c.name;
+        EXPECT_EQ(Files::readText(run.file("/appcountries.json")).value_or(""), R"(["Chile"])") << c.name;
+        EXPECT_FALSE(run.driver->tap("btn_logear")); // under the warning
+        ASSERT_TRUE(run.driver->tap("btn_cerrar")) << run.driver->lastError();
+
+        setenv("RODAVIA_SERVER", good.url().c_str(), 1); // the server is back
+        ASSERT_TRUE(run.driver->tap("btn_logear")) << run.driver->lastError();
+        ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 20)) << c.name;
+        EXPECT_TRUE(run.driver->popups().empty()) << c.name;
+        EXPECT_EQ(requestsTo(good, "/web/downloads/Countries.json").size(), 1u) << c.name;
+        EXPECT_EQ(Files::readText(run.file("/appcountries.json")).value_or(""), R"(["Perú","México"])");
+    }
 }
 
 // A person on the start screen: country, e-mail, password, "Ingresar", the whole catalogue and

@@ -7,6 +7,7 @@
 #include "quotation/RowInputs.h"
 #include "support/TestApp.h"
 #include "tools/DepthText.h"
+#include "tools/SizeFieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,11 @@ TEST(NumberInputs, TakeATextOnlyAsItIsRead) {
              {DepthText::check, "-", DepthText::kRefused},
              {DepthText::check, "1234567", DepthText::kRefused},
              {DepthText::check, tooLong.c_str(), DepthText::kRefused},
+             {SizeFieldText::check, "205", ""},
+             {SizeFieldText::check, "31.5", ""},
+             {SizeFieldText::check, "2,", SizeFieldText::kRefused},
+             {SizeFieldText::check, "-", SizeFieldText::kRefused},
+             {SizeFieldText::check, "123456789", SizeFieldText::kRefused},
          })
         EXPECT_EQ(check(next), warning) << next;
 }

@@ -318,7 +318,9 @@ TEST(StartScreenInput, LoadingScreenBlocksTheLoginButton) {
     EXPECT_EQ(router.hit(centre), login);
     tap();
     EXPECT_EQ(clicks, 1);
-    DestruirMensaje::removeAllPopups(); // the login's own warning: no country chosen
+    // Without the country list the press asks for it again; it fails again on the closed port.
+    ASSERT_TRUE(app.driver->untilPopup("No hay conexión o hubo un error para descargar el contenido!", 10));
+    DestruirMensaje::removeAllPopups();
     app.frames(1);
 
     SceneObject* loading = app.engine->root().findDescendant("bg_loading_screen");

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
 
@@ -148,6 +150,32 @@ TEST(StartUp, DamagedAndWrongTypeDeviceFilesDoNotStopTheStart) {
     EXPECT_EQ(LoadJSONS::_instance->pais, "ecuador");
     EXPECT_TRUE(SaveLoad::listaCompras.empty());
     EXPECT_EQ(app.analytics().size(), 1u);
+}
+
+// A folder or a link where the rates file belongs is removed (what a link points to stays as it
+// was) and the default rates are stored in its place.
+TEST(StartUp, AnIvaFileThatIsAFolderOrALinkGivesWayToTheDefaultRates) {
+    for (const char* kind : {"folder", "link", "dangling link"}) {
+        TestApp app;
+        const std::string iva = app.file("/userIva.gd");
+        const std::string outside = app.folder + "/outside.gd";
+        std::filesystem::create_directories(app.storage);
+        if (kind == std::string("folder")) {
+            ASSERT_TRUE(Files::writeText(iva + "/inside", "x"));
+        } else {
+            if (kind == std::string("link")) {
+                ASSERT_TRUE(Files::writeText(outside, "garbage"));
+            }
+            std::filesystem::create_symlink(outside, iva);
+        }
+        app.start();
+        EXPECT_FALSE(Files::isLink(iva)) << kind;
+        EXPECT_TRUE(Files::isFile(iva)) << kind;
+        EXPECT_EQ(Serializer::readText(iva).value, SaveLoad::kDefaultIva) << kind;
+        EXPECT_EQ(Files::readText(outside).value_or("(none)"),
+                  kind == std::string("link") ? "garbage" : "(none)")
+            << kind;
+    }
 }
 
 TEST(StartUp, ShortSellerDataSetsWhatItHasAndKeepsTheOtherDefaults) {

@@ -10,6 +10,7 @@
 #include "platform/Serializer.h"
 #include "support/TestApp.h"
 #include "tools/SizeComparison.h"
+#include "tools/SizeFieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,16 @@ TEST_F(ToolboxPanel, CaptionsFollowTheFirstFields) {
     }
 }
 
+TEST_F(ToolboxPanel, ASizeFieldRefusesWhatItWouldReadAsAnotherNumber) {
+    // Typed key by key: "2" is taken, the "," is refused whole, so the field never reads 25.
+    driver().type("diametro_r", "2,5");
+    EXPECT_EQ(text("diametro_r"), "2");
+    EXPECT_EQ(popups(), std::vector<std::string>{SizeFieldText::kRefused});
+    driver().type("rin_r", "-16");
+    EXPECT_EQ(text("rin_r"), "");
+    EXPECT_EQ(popups(), std::vector<std::string>{SizeFieldText::kRefused});
+}
+
 TEST_F(ToolboxPanel, ChecksDropDownsThenFieldsBeforeComputing) {
     sizes({"205", "55", "16", "215", "55", "16"});
     driver().tap("btn_calcular_toolbox");
@@ -291,7 +302,7 @@ TEST_F(ToolboxPanel, InputsWithoutADiameterAreNotCompatibleAndKeepTheDrawing) {
     app.frames(3);
     EXPECT_EQ(text("calculocompatible"), "MEDIDA NO COMPATIBLE"); // a van must be at least 10 mm wider
     const Vec2 drawn = object("imgLlanta_o").size;
-    sizes({"0", "55", "16", "2x5", "55", "16"});
+    sizes({"0", "55", "16", "25", "55", "16"});
     driver().tap("btn_calcular_toolbox");
     app.frames(3);
     EXPECT_EQ(text("calculocompatible"), "MEDIDA NO COMPATIBLE");
