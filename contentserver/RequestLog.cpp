@@ -45,7 +45,7 @@ RequestLog::RequestLog(const std::string& path) : path_(path) {
 }
 
 void RequestLog::write(const std::string& method, const std::string& path, const std::string& query,
-                       const FormFields& form, bool cookie) {
+                       const FormFields& form, bool cookie, std::string_view fault) {
     if (path_.empty()) return;
     std::string line = "{\"method\":" + quoted(method) + ",\"path\":" + quoted(path) +
                        ",\"query\":" + quoted(query) + ",\"form\":[";
@@ -56,7 +56,7 @@ void RequestLog::write(const std::string& method, const std::string& path, const
     }
     line += "],\"cookie\":";
     line += cookie ? "true" : "false";
-    line += "}\n";
+    line += ",\"fault\":" + quoted(fault) + "}\n";
     const std::lock_guard lock(mutex_);
     out_ << line;
     out_.flush();

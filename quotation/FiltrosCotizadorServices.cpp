@@ -18,7 +18,7 @@ void FiltrosCotizador::activarfiltrossr(Button& btn) {
     auto* state = btn.obj().get<BoolAdicional>();
     if (state == nullptr) return;
     state->on = !state->on;
-    const auto picture = ContentPictures::packaged(state->on ? "images/toogle_on" : "images/toogle_off");
+    auto picture = ContentPictures::packaged(state->on ? "images/toogle_on" : "images/toogle_off");
     adicionalPic = picture ? std::make_shared<const Texture>(std::move(*picture)) : Sprite();
     if (auto* image = btn.obj().get<Image>()) image->sprite = adicionalPic;
 }

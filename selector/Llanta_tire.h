@@ -24,9 +24,10 @@ public:
     int conj = 0;
     Template godetalle;
 
-    // The detail panel's side of the opening while the panel is not part of the app: writing the
-    // hand-over fields into the fresh panel, and switching the screen's element group. Each step
-    // is skipped while it is unset, as for a missing instance.
+    // The detail panel's side of the opening, set by the screen that holds both (the selector does
+    // not reach into the product folder): writing the hand-over fields into the fresh panel, and
+    // switching the screen's element group. Each step is skipped while it is unset, as for a
+    // missing instance.
     static inline std::function<void(SceneObject& panel, const Llanta_tire& size)> handOverToDetail;
     static inline std::function<void()> activarelementos;
 

@@ -1,6 +1,7 @@
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "platform/JsonLines.h"
+#include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,11 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         path = dir + "/state/analytics.jsonl";
-        setenv("RODAVIA_ANALYTICS", path.c_str(), 1);
+        settings.set("RODAVIA_ANALYTICS", path);
     }
-    void TearDown() override {
-        unsetenv("RODAVIA_ANALYTICS");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string dir, path;
+    ScopedSettings settings;
 };
 
 TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesThatKeepValueTypes) {

@@ -93,9 +93,6 @@ struct ProgressLog {
 
 class CatalogueSync : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1); }
-    void TearDown() override { unsetenv("RODAVIA_CA_FILE"); }
-
     // Starts the app as a seller of the country would be after a successful login.
     void syncAs(const std::string& pais) {
         app.start();
@@ -111,6 +108,7 @@ protected:
         return found;
     }
 
+    const ScopedSetting ca = ContentServer::trustTestCa();
     TestApp app;
 };
 } // namespace
@@ -198,7 +196,7 @@ TEST_F(CatalogueSync, MexicoUsesTheMexicoServerWithoutSuffixesAndFillsTheTessaro
 }
 
 TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierCatalogue) {
-    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    const auto ca = ContentServer::trustTestCa();
     for (const char* fault : {"/web/tire-selector/appparams=500", "/web/product/appseries=garbage"}) {
         TestApp run;
         SyncFixture fixture(run.folder);
@@ -226,7 +224,7 @@ TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierC
 // writes through): the seller is told with the storage sentence, the first batch, already written
 // aside, is dropped and nothing is replaced.
 TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBehind) {
-    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    const auto ca = ContentServer::trustTestCa();
     TestApp run;
     SyncFixture fixture(run.folder);
     ContentServer server(fixture.root);

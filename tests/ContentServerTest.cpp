@@ -31,7 +31,6 @@ std::string readFile(const fs::path& path) {
 class ContentServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
         root = fs::temp_directory_path() / ("rodavia-content-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
@@ -68,6 +67,7 @@ protected:
         return answer->failed() ? answer->error() : answer->text();
     }
 
+    const ScopedSetting ca = ContentServer::trustTestCa();
     fs::path root;
 };
 

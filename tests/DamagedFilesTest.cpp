@@ -128,10 +128,14 @@ TEST_P(DamagedFile, TheStartReachesAScreenWhereTheSellerCanActAndKeepsTheRest) {
     // reads; the other damages never do.
     const bool unreadable = row.damage != Damage::Flipped && row.damage != Damage::Deleted;
     const bool dataset = row.file.ends_with(".json") && row.file != "/archivosJSON.json";
-    if (dataset && app.engine->activeScreen() != "Menu") {
-        EXPECT_TRUE(popupShown(LoadJSONS::kCatalogueDamaged));
-    }
-    if (dataset && unreadable && row.damage != Damage::WrongShape) {
+    // A catalogue file that is gone or is not JSON keeps the seller on the start screen with the
+    // offer of a new download; JSON of another shape reads as a dataset without entries, so the
+    // start goes on to the menu and tells the seller nothing.
+    if (dataset && row.damage == Damage::WrongShape) {
+        EXPECT_EQ(app.engine->activeScreen(), "Menu");
+        EXPECT_EQ(app.driver->popups(), std::vector<std::string>{});
+    } else if (dataset && (row.damage != Damage::Flipped || app.engine->activeScreen() != "Menu")) {
+        EXPECT_EQ(app.engine->activeScreen(), "LoadJSON");
         EXPECT_TRUE(popupShown(LoadJSONS::kCatalogueDamaged));
     }
     if (row.file == "/userDatos.gd" && unreadable) {

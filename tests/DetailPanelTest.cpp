@@ -20,6 +20,7 @@
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenParts.h"
 #include "selector/Llanta_tire.h"
+#include "support/ScopedValue.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -450,7 +451,8 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     // size nothing is even tried.
     Detalle& panel = open("37");
     int handed = 0;
-    DetalleSections::handOverToDocument = [&handed](SceneObject&, const SheetHandOver&) { ++handed; };
+    const ScopedValue<decltype(DetalleSections::handOverToDocument)> hook(
+        DetalleSections::handOverToDocument, [&handed](SceneObject&, const SheetHandOver&) { ++handed; });
     panel.PDF = {"documento", [](SceneObject& root) { root.size = {10, 10}; }};
     SceneObject& documents = ScreenParts::place(app.engine->root(), "PDF", {0, 0}, {0, 0});
     documents.tag = "PDF";
@@ -464,16 +466,17 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     EXPECT_EQ(handed, 1);
     EXPECT_EQ(documents.childCount(), 1);
     EXPECT_FALSE(panel.obj().activeSelf()); // hidden while the document is shown
-    DetalleSections::handOverToDocument = nullptr;
 }
 
 TEST_F(DetailPanel, TyreSizeButtonOpensThePanelThroughItsHooks) {
     // The tyre selector's screen wires its size buttons to the panel this way.
-    Llanta_tire::handOverToDetail = [](SceneObject& made, const Llanta_tire& size) {
-        Detalle::handOver(made, {size.product_id, size.product_marca, size.product_frase, size.product_nombre,
-                                 size.product_foto, size.product_mesure});
-    };
-    Llanta_tire::activarelementos = &Elementos::toggleCurrent;
+    const ScopedValue<decltype(Llanta_tire::handOverToDetail)> handOver(
+        Llanta_tire::handOverToDetail, [](SceneObject& made, const Llanta_tire& size) {
+            Detalle::handOver(made, {size.product_id, size.product_marca, size.product_frase,
+                                     size.product_nombre, size.product_foto, size.product_mesure});
+        });
+    const ScopedValue<decltype(Llanta_tire::activarelementos)> toggle(Llanta_tire::activarelementos,
+                                                                      &Elementos::toggleCurrent);
     SceneObject& button = ScreenParts::place(app.engine->root(), "btn_llanta", {0, 0}, {10, 10});
     auto& size = button.add<Llanta_tire>();
     size.godetalle = DetalleTemplates::panel();
@@ -489,6 +492,4 @@ TEST_F(DetailPanel, TyreSizeButtonOpensThePanelThroughItsHooks) {
     EXPECT_EQ(Detalle::_instance->carpetamarca, "halvorn");
     EXPECT_EQ(rowTexts(*Detalle::_instance), (Texts{"205/55R16 - (91V)"}));
     EXPECT_EQ(app.engine->find("grid"), nullptr); // the element group is hidden
-    Llanta_tire::handOverToDetail = nullptr;
-    Llanta_tire::activarelementos = nullptr;
 }

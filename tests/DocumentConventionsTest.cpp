@@ -7,6 +7,7 @@
 #include "quotation/DocumentDrawing.h"
 #include "quotation/DocumentShare.h"
 #include "quotation/UtqgBlock.h"
+#include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,10 @@ protected:
         dir = pattern;
         package = dir + "/package";
         storage = dir + "/storage";
-        setenv("RODAVIA_PACKAGE", package.c_str(), 1);
-        setenv("RODAVIA_STORAGE", storage.c_str(), 1);
-        setenv("RODAVIA_SHARE_LOG", (dir + "/shares.jsonl").c_str(), 1);
-        setenv("RODAVIA_NO_OPEN", "1", 1);
+        settings.set("RODAVIA_PACKAGE", package);
+        settings.set("RODAVIA_STORAGE", storage);
+        settings.set("RODAVIA_SHARE_LOG", dir + "/shares.jsonl");
+        settings.set("RODAVIA_NO_OPEN", "1");
         engine.registerScreen("Doc", [](SceneObject& root) {
             root.addChild("host").add<Host>();
             root.addChild("holder").tag = "PDF";
@@ -58,11 +59,7 @@ protected:
         host = engine.findComponent<Host>();
         writer = PdfWriter::create(kTitle, kAuthor);
     }
-    void TearDown() override {
-        unsetenv("RODAVIA_PACKAGE");
-        unsetenv("RODAVIA_STORAGE");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     void run(Routine routine, int maxFrames = 20) {
         auto done = std::make_shared<bool>(false);
         host->startRoutine(markDone(std::move(routine), done));
@@ -75,6 +72,7 @@ protected:
     size_t shares() const { return JsonLines::read(dir + "/shares.jsonl").size(); }
 
     std::string dir, package, storage;
+    ScopedSettings settings; // undone after the engine below is gone
     PdfRecorder::Installed recorder;
     Engine engine{Engine::Clock::Virtual};
     Host* host = nullptr;

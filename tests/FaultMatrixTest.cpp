@@ -56,10 +56,12 @@ std::vector<Row> rows() {
     requests.emplace_back(Kind::Content, "/web/downloads/rodada_sport/7.jpg", "/rodada_sport/7.jpg");
     requests.emplace_back(Kind::Login, "/web/site/loginapp", "");
     requests.emplace_back(Kind::Login, "/web/site/csrf", "");
+    // The update makes no login: its rows are those of the requests it makes.
     for (Road road : {Road::FirstSync, Road::Update})
         for (const auto& [kind, path, stored] : requests)
-            for (const char* fault : {"500", "drop", "slow", "garbage"})
-                all.push_back({road, kind, path, stored, fault});
+            if (road == Road::FirstSync || kind != Kind::Login)
+                for (const char* fault : {"500", "drop", "slow", "garbage"})
+                    all.push_back({road, kind, path, stored, fault});
     return all;
 }
 
@@ -106,6 +108,13 @@ protected:
         const auto shown = app.driver->popups();
         return std::find(shown.begin(), shown.end(), text) != shown.end();
     }
+    // The server's log holds the row's request, answered with the row's fault.
+    bool metItsFault() const {
+        const auto requests = server->requests();
+        return std::any_of(requests.begin(), requests.end(), [&](const ContentServer::Request& request) {
+            return request.path == GetParam().path && request.fault == GetParam().fault;
+        });
+    }
     std::string stored(const std::string& name) { return Files::readText(app.file(name)).value_or(""); }
 
     TestApp app;
@@ -129,6 +138,7 @@ TEST_P(FaultMatrix, TellsTheSellerKeepsWhatWasStoredAndASecondTryCompletes) {
         ASSERT_NO_FATAL_FAILURE(SyncRoot::askForUpdate(app));
     }
     ASSERT_TRUE(settled()) << "stranded on " << app.engine->activeScreen();
+    EXPECT_TRUE(metItsFault()) << row.path << " was not answered with " << row.fault;
     app.frames(3);
     const auto after = SyncRoot::snapshot(app);
     const bool onMenu = app.engine->activeScreen() == "Menu";
@@ -166,11 +176,9 @@ TEST_P(FaultMatrix, TellsTheSellerKeepsWhatWasStoredAndASecondTryCompletes) {
             EXPECT_EQ(stored(row.stored), before.at(row.stored.substr(1))) << "the earlier file stays";
         break;
     case Kind::Login:
-        EXPECT_EQ(onMenu, !first) << "the update makes no login";
-        if (first) {
-            EXPECT_FALSE(app.driver->popups().empty());
-            EXPECT_FALSE(Files::exists(app.file("/userDatos.gd")));
-        }
+        EXPECT_FALSE(onMenu);
+        EXPECT_FALSE(app.driver->popups().empty());
+        EXPECT_FALSE(Files::exists(app.file("/userDatos.gd")));
         break;
     }
     for (const auto& [name, bytes] : after)
@@ -187,7 +195,7 @@ TEST_P(FaultMatrix, TellsTheSellerKeepsWhatWasStoredAndASecondTryCompletes) {
     }
     ASSERT_TRUE(app.driver->untilScreen("Menu", 40)) << "the second try did not reach the menu";
     app.frames(3);
-    EXPECT_TRUE(app.driver->popups().empty());
+    EXPECT_EQ(app.driver->popups(), std::vector<std::string>{});
     EXPECT_EQ(stored("/appdatabook.json"), SyncRoot::datasetText("appdatabook", "new"));
     EXPECT_TRUE(Serializer::readBool(app.file("/userLogin.gd")).value);
     for (const auto& relative : SyncRoot::contentFiles())

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 #include "platform/JsonLines.h"
 #include "platform/Log.h"
+#include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
     }
-    void TearDown() override {
-        for (const auto& [name, value] : saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        std::filesystem::remove_all(dir);
-    }
-    void set(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void set(const std::string& name, const std::string& value) { settings.set(name, value); }
     std::string dir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    ScopedSettings settings;
 };
 
 TEST_F(FilesTest, ConfinedRefusesNamesThatLeaveTheFolderOrCanNeverBeWritten) {

@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "tests/support/ContentServer.h"
 #include "tests/support/HttpWait.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,6 @@ void writeFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
 }
-
-// Sets an environment setting for one test and restores it afterwards.
-class ScopedSetting {
-public:
-    ScopedSetting(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedSetting() {
-        if (hadOld_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 const std::string binaryContent = std::string("\x89PNG\r\n\x1a\n\0\xff\x01", 11) + std::string(70000, 'x');
 

@@ -66,15 +66,10 @@ void onTheMenu(TestApp& app) {
     app.frames(2);
 }
 
-// Trusts the stand-in server's test CA for the life of a test.
-struct TrustedCa {
-    TrustedCa() { setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1); }
-    ~TrustedCa() { unsetenv("RODAVIA_CA_FILE"); }
-};
 } // namespace
 
 TEST(LayoutCheck, StartScreenLoginAndDownload) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     ContentServer server(RODAVIA_SERVER_ROOT);
     ASSERT_TRUE(server.running());
     TestApp app;

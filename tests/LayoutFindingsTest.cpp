@@ -97,6 +97,20 @@ TEST(LayoutFindings, FindWhatAFingerCannotReachOrAnEyeCannotRead) {
              button(popup, "btn_cerrar", {0, 0}, {240, 70}, "Aceptar");
          },
          {}},
+        // A translucent overlay as wide as the canvas is a modal backdrop from nine tenths of the
+        // canvas's height (1022.4 units) up; a lower one is a picture over the button.
+        {"a button under a translucent overlay just taller than nine tenths of the canvas",
+         [](SceneObject& root) {
+             button(root, "btn_fondo", {0, 0}, {300, 80});
+             picture(root, "Sombra", {0, 0}, {kCanvasWidth, 1030}, {0, 0, 0, 150});
+         },
+         {}},
+        {"a button under a translucent overlay just lower than nine tenths of the canvas",
+         [](SceneObject& root) {
+             button(root, "btn_fondo", {0, 0}, {300, 80});
+             picture(root, "Sombra", {0, 0}, {kCanvasWidth, 1015}, {0, 0, 0, 150});
+         },
+         {"btn_fondo covered by Sombra"}},
         {"a button hidden whole under an opaque panel",
          [](SceneObject& root) {
              button(root, "btn_resultado", {0, 0}, {300, 80});

@@ -68,12 +68,6 @@ void expectNoSecrets(const Log::Capture& log) {
     }
 }
 
-// Trusts the stand-in server's test CA for the life of a test.
-struct TrustedCa {
-    TrustedCa() { setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1); }
-    ~TrustedCa() { unsetenv("RODAVIA_CA_FILE"); }
-};
-
 // Starts the app, waits for the country list and fills the form as a seller would.
 void fillForm(TestApp& app, const std::string& country, const std::string& email,
               const std::string& password) {
@@ -120,7 +114,7 @@ TEST(LoginRules, OnlyTheExactFirstFieldAcceptsTheCredentials) {
 }
 
 TEST(LoginScreen, APeruvianSellerLogsInSavesTheSellerAndStartsTheSync) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     TestApp app;
     ContentServer server(loginRoot(app.folder));
     ASSERT_TRUE(server.running());
@@ -165,7 +159,7 @@ TEST(LoginScreen, APeruvianSellerLogsInSavesTheSellerAndStartsTheSync) {
 }
 
 TEST(LoginScreen, MexicoLogsInAtTheMexicoServerWithTheNameAsShown) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     TestApp app;
     const fs::path root = loginRoot(app.folder);
     ContentServer countries(root);
@@ -192,7 +186,7 @@ TEST(LoginScreen, MexicoLogsInAtTheMexicoServerWithTheNameAsShown) {
 }
 
 TEST(LoginScreen, RefusedAndFailedLoginsWarnAndGiveTheButtonBack) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     // A server that would accept the seller, where a redirect of the login points.
     const fs::path otherFolder =
         fs::temp_directory_path() / ("rodavia-login-other-" + std::to_string(getpid()));
@@ -246,7 +240,7 @@ TEST(LoginScreen, RefusedAndFailedLoginsWarnAndGiveTheButtonBack) {
 }
 
 TEST(LoginScreen, WithoutAChosenCountryEveryPressWarnsAndNothingIsSent) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     for (const char* countries : {R"(["Perú","México"])", "[]"}) {
         TestApp run;
         ContentServer server(loginRoot(run.folder, countries));
@@ -277,7 +271,7 @@ TEST(LoginScreen, WithoutAChosenCountryEveryPressWarnsAndNothingIsSent) {
 // answer that is not a JSON list) is told with the download sentence and never replaces the list
 // stored before; the login button then asks for the list again, so no restart is needed.
 TEST(LoginScreen, AFailedCountryListIsToldAndTheLoginButtonAsksForItAgain) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     struct Case {
         const char* name;
         std::vector<std::string> flags;
@@ -317,7 +311,7 @@ TEST(LoginScreen, AFailedCountryListIsToldAndTheLoginButtonAsksForItAgain) {
 // A person on the start screen: country, e-mail, password, "Ingresar", the whole catalogue and
 // content from the sample server, then the menu; the next launch goes straight to the menu.
 TEST(StartScreenLogin, FreshDeviceLogsInSyncsAndOpensTheMenuAndTheNextLaunchGoesStraightThere) {
-    TrustedCa ca;
+    const auto ca = ContentServer::trustTestCa();
     const fs::path kept = fs::temp_directory_path() / ("rodavia-login-storage-" + std::to_string(getpid()));
     fs::remove_all(kept);
     {

@@ -338,10 +338,7 @@ TEST(MenuScenario, LogInOpenEverySectionComeBackWithTheBackKeyAndLogOut) {
     TestApp app;
     ContentServer server(catalogueOnlyRoot(app.folder));
     ASSERT_TRUE(server.running());
-    struct TrustedCa {
-        TrustedCa() { setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1); }
-        ~TrustedCa() { unsetenv("RODAVIA_CA_FILE"); }
-    } ca;
+    const auto ca = ContentServer::trustTestCa();
     setenv("RODAVIA_SERVER", server.url().c_str(), 1);
     app.start();
     std::string script =

@@ -5,6 +5,7 @@
 #include "platform/PdfHaruWriter.h"
 #include "platform/PdfRecorder.h"
 #include "platform/PdfWinAnsi.h"
+#include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,8 @@ protected:
         char pattern[] = "/tmp/rodavia-pdf-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        setenv("RODAVIA_PACKAGE", (dir + "/package").c_str(), 1);
-        setenv("RODAVIA_STORAGE", (dir + "/storage").c_str(), 1);
+        settings.set("RODAVIA_PACKAGE", dir + "/package");
+        settings.set("RODAVIA_STORAGE", dir + "/storage");
         ASSERT_TRUE(Files::writeBytes(dir + "/package/jpgs/logo.jpg", jpeg(120, 60)));
         ASSERT_TRUE(Files::writeBytes(dir + "/storage/foto.jpg", jpeg(40, 30)));
         engine.registerScreen("Doc", [](SceneObject& root) { root.addChild("host").add<Host>(); });
@@ -73,11 +74,7 @@ protected:
         engine.step();
         host = engine.findComponent<Host>();
     }
-    void TearDown() override {
-        unsetenv("RODAVIA_PACKAGE");
-        unsetenv("RODAVIA_STORAGE");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     void run(Routine routine) {
         auto done = std::make_shared<bool>(false);
         host->startRoutine(markDone(std::move(routine), done));
@@ -87,6 +84,7 @@ protected:
     }
 
     std::string dir;
+    ScopedSettings settings; // undone after the engine below is gone
     Engine engine{Engine::Clock::Virtual};
     Host* host = nullptr;
 };

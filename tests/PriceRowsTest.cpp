@@ -51,7 +51,8 @@ TEST(ServiceRowTotal, PriceInCentsTimesSinglePrecisionQuantity) {
 }
 
 TEST(VatRate, PickedByCountryFromTheRatesString) {
-    const char* rates = "12_13_18_16_19_19_16";
+    // Seven rates that all differ, so a country that reads another country's position shows.
+    const char* rates = "12_13_18_16_19_20_15";
     struct Case {
         const char* pais;
         std::optional<std::string> rate;
@@ -61,8 +62,8 @@ TEST(VatRate, PickedByCountryFromTheRatesString) {
                               {"peru", "18"},
                               {"venezuela", "16"},
                               {"colombia", "19"},
-                              {"chile", "19"},
-                              {"mexico", "16"},
+                              {"chile", "20"},
+                              {"mexico", "15"},
                               {"argentina", std::nullopt},
                               {"", std::nullopt}})
         EXPECT_EQ(Calcular_total::rateOf(rates, pais), rate) << pais;

@@ -3,6 +3,7 @@
 #include "platform/BrowserLauncher.h"
 #include "platform/JsonLines.h"
 #include "platform/Log.h"
+#include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,12 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         log = dir + "/state/shares.jsonl";
-        setenv("RODAVIA_SHARE_LOG", log.c_str(), 1);
-        setenv("RODAVIA_NO_OPEN", "1", 1);
+        settings.set("RODAVIA_SHARE_LOG", log);
+        settings.set("RODAVIA_NO_OPEN", "1");
     }
-    void TearDown() override {
-        unsetenv("RODAVIA_SHARE_LOG");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string dir, log;
+    ScopedSettings settings;
 };
 
 TEST_F(ShareSheetTest, SharesAndOpenedAddressesAreRecordedInOrder) {

@@ -27,6 +27,11 @@ namespace {
 constexpr auto startTimeout = std::chrono::seconds(15);
 constexpr auto stopTimeout = std::chrono::seconds(5);
 constexpr int startAttempts = 3;
+// How long the server keeps a silent connection, in real seconds. A test's app runs on a virtual
+// clock and may be starved of the processor on a loaded machine; a server that dropped its
+// connection after a second (its own default) would fail a request the app made in time. This is
+// longer than any wait of a test, so a test's only real-clock limit is its own deadline.
+constexpr int idleSeconds = 60;
 
 const std::string serverProgram = std::string(RODAVIA_BIN_DIR) + "/content-server";
 
@@ -175,8 +180,10 @@ bool ContentServer::start(const std::vector<std::string>& flags, Certificate cer
                                   "--key",
                                   (certs / (name + ".key")).string(),
                                   "--log",
-                                  log_.string()};
-    args.insert(args.end(), flags.begin(), flags.end());
+                                  log_.string(),
+                                  "--idle-seconds",
+                                  std::to_string(idleSeconds)};
+    args.insert(args.end(), flags.begin(), flags.end()); // a test's own --idle-seconds comes later and wins
     int input = -1;
     const pid_t pid = spawn(args, input, output_);
     if (input >= 0) ::close(input);
@@ -213,12 +220,13 @@ std::vector<ContentServer::Request> ContentServer::requests() const {
     for (std::string line; std::getline(in, line);) {
         rapidjson::Document entry;
         if (entry.Parse(line.c_str()).HasParseError() || !entry.IsObject()) continue;
-        Request request{text(entry, "method"), text(entry, "path"), text(entry, "query"), {}, false};
+        Request request{text(entry, "method"), text(entry, "path"), text(entry, "query"), {}, false, ""};
         if (entry.HasMember("form") && entry["form"].IsArray())
             for (const auto& pair : entry["form"].GetArray())
                 if (pair.IsArray() && pair.Size() == 2 && pair[0].IsString() && pair[1].IsString())
                     request.form.emplace_back(pair[0].GetString(), pair[1].GetString());
         request.cookie = entry.HasMember("cookie") && entry["cookie"].IsBool() && entry["cookie"].GetBool();
+        request.fault = text(entry, "fault");
         found.push_back(std::move(request));
     }
     return found;
@@ -234,6 +242,10 @@ void ContentServer::addUser(const std::string& email, const std::string& passwor
 
 std::string ContentServer::caFile() {
     return (certificates() / "ca.pem").string();
+}
+
+ScopedSetting ContentServer::trustTestCa() {
+    return ScopedSetting("RODAVIA_CA_FILE", caFile());
 }
 
 std::string ContentServer::hashPassword(std::string_view password) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/ScopedSetting.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,7 +10,8 @@
 // Runs the stand-in content server (bin/content-server) for one test: HTTPS on a free loopback
 // port, with a throwaway certificate signed by a test CA (made once per test process with
 // scripts/cert), serving `root` (downloads/, datasets/, appfiles.json, users.txt) with the
-// given extra flags ("--mexico", "--fail PATH=500", ...). The server stops in the destructor.
+// given extra flags ("--mexico", "--fail PATH=500", ...). A silent connection is kept for a minute
+// unless the flags give "--idle-seconds". The server stops in the destructor.
 //
 //   ContentServer server(root);
 //   ASSERT_TRUE(server.running());
@@ -28,6 +31,7 @@ public:
         std::string query; // the raw query string, without "?"
         std::vector<std::pair<std::string, std::string>> form;
         bool cookie = false; // whether the request carried a Cookie header
+        std::string fault;   // the fault it was answered with ("500", "drop", ...), empty for none
     };
 
     explicit ContentServer(std::filesystem::path root, std::vector<std::string> flags = {},
@@ -50,6 +54,8 @@ public:
 
     // The test CA that signed the trusted server certificate.
     static std::string caFile();
+    // Makes the app trust the test CA for as long as the returned guard lives.
+    static ScopedSetting trustTestCa();
     // The users-file hash field of a password, as `content-server --hash-password` prints it.
     static std::string hashPassword(std::string_view password);
 

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -29,7 +28,10 @@ std::string contentBytes(const std::string& relative) {
 }
 } // namespace
 
-SyncRoot::SyncRoot(const std::string& folder) : root(folder + "/root"), package(folder + "/package") {
+SyncRoot::SyncRoot(const std::string& folder)
+    : root(folder + "/root"), package(folder + "/package"),
+      packageSetting_("RODAVIA_PACKAGE", package.string()),
+      caSetting_("RODAVIA_CA_FILE", ContentServer::caFile()) {
     for (const auto& dataset : catalogueDatasets())
         put(root / "datasets" / (std::string(dataset.name) + ".json"), datasetText(dataset.name, "new"));
     put(root / "appfiles.json", kManifest);
@@ -38,8 +40,6 @@ SyncRoot::SyncRoot(const std::string& folder) : root(folder + "/root"), package(
         put(root / "downloads" / relative, contentBytes(relative));
     fs::create_directories(package);
     put(root / "users.txt", "");
-    setenv("RODAVIA_PACKAGE", package.c_str(), 1);
-    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
 }
 
 std::string SyncRoot::datasetText(const std::string& name, const std::string& version) {

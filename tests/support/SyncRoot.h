@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScopedSetting.h"
 #include "support/TestApp.h"
 
 #include <filesystem>
@@ -9,7 +10,7 @@
 // device holds an "old" version, the server serves a "new" one), a manifest marking every item
 // "1" (one guide, one picture, one frame set, one icon, one technology picture), real files for
 // all of them, a country list and one seller. The package folder is empty, so every content file
-// comes from the server.
+// comes from the server. The package folder and the trusted test CA are set while the root lives.
 class SyncRoot {
 public:
     explicit SyncRoot(const std::string& folder);
@@ -33,4 +34,8 @@ public:
 
     std::filesystem::path root;
     std::filesystem::path package;
+
+private:
+    ScopedSetting packageSetting_;
+    ScopedSetting caSetting_;
 };

@@ -7,6 +7,7 @@
 #include "catalogue/SaveLoad.h"
 #include "platform/AssetCache.h"
 #include "platform/Files.h"
+#include "platform/LocationService.h"
 #include "platform/PictureCache.h"
 #include "platform/Serializer.h"
 #include "screens/Screens.h"
@@ -14,31 +15,25 @@
 #include <cstdlib>
 #include <filesystem>
 
-TestApp::TestApp() {
-    char pattern[] = "/tmp/rodavia-test-XXXXXX";
-    folder = mkdtemp(pattern);
-    storage = folder + "/storage";
-    setenv("RODAVIA_STORAGE", storage.c_str(), 1);
-    setenv("RODAVIA_ANALYTICS", (folder + "/analytics.jsonl").c_str(), 1);
-    setenv("RODAVIA_SHARE_LOG", (folder + "/shares.jsonl").c_str(), 1);
-    setenv("RODAVIA_DATA", (folder + "/data").c_str(), 1);
-    // The data folder holds the content asset archive the package ships, as on a device.
-    std::error_code copied;
-    std::filesystem::create_directories(folder + "/data/AssetBundles", copied);
-    std::filesystem::copy_file(std::string(RODAVIA_PACKAGE_DIR) + "/AssetBundles/contentrodavia.assetpak",
-                               folder + "/data/AssetBundles/contentrodavia.assetpak", copied);
-    setenv("RODAVIA_PACKAGE", RODAVIA_PACKAGE_DIR, 1);
-    setenv("RODAVIA_NO_OPEN", "1", 1);
-    setenv("RODAVIA_SHARED_STORAGE", (folder + "/shared").c_str(), 1);
-    setenv("RODAVIA_SERVER", "https://127.0.0.1:9", 1);
-    setenv("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9", 1);
-    unsetenv("RODAVIA_OFFLINE");
+namespace {
+// The settings the app reads that a test may set while the app lives, kept as they are.
+constexpr const char* kKeptSettings[] = {"RODAVIA_CA_FILE",
+                                         "RODAVIA_PLATFORM",
+                                         "RODAVIA_LOCATION",
+                                         "RODAVIA_HTTP_STALL_SECONDS",
+                                         "RODAVIA_MAX_DATASET_BYTES",
+                                         "RODAVIA_MAX_CONTENT_BYTES",
+                                         "RODAVIA_LOG"};
+
+// The saved user files, flags, stores and caches the process keeps across screens, at their start.
+void clearProcessState() {
     SaveLoad::listaCompras.clear();
     SaveLoad::boolUserLogin = false;
     SaveLoad::datos.reset();
     SaveLoad::iva.reset();
     Globals::update = false;
     Globals::activedetail = false;
+    Globals::go = nullptr;
     LoadJSONS::_instance.reset();
     MensajeAdvertencia::clearPending();
     SaveLoad::datosDamaged = false;
@@ -46,6 +41,32 @@ TestApp::TestApp() {
     AssetCache::reset();
     PictureCache::reset();
     PictureCache::setSettled(true);
+    LocationService::reset();
+}
+} // namespace
+
+TestApp::TestApp() {
+    char pattern[] = "/tmp/rodavia-test-XXXXXX";
+    folder = mkdtemp(pattern);
+    storage = folder + "/storage";
+    settings.set("RODAVIA_STORAGE", storage);
+    settings.set("RODAVIA_ANALYTICS", folder + "/analytics.jsonl");
+    settings.set("RODAVIA_SHARE_LOG", folder + "/shares.jsonl");
+    settings.set("RODAVIA_DATA", folder + "/data");
+    // The data folder holds the content asset archive the package ships, as on a device.
+    std::error_code copied;
+    std::filesystem::create_directories(folder + "/data/AssetBundles", copied);
+    std::filesystem::copy_file(std::string(RODAVIA_PACKAGE_DIR) + "/AssetBundles/contentrodavia.assetpak",
+                               folder + "/data/AssetBundles/contentrodavia.assetpak", copied);
+    settings.set("RODAVIA_PACKAGE", RODAVIA_PACKAGE_DIR);
+    settings.set("RODAVIA_NO_OPEN", "1");
+    settings.set("RODAVIA_SHARED_STORAGE", folder + "/shared");
+    settings.set("RODAVIA_SERVER", "https://127.0.0.1:9");
+    settings.set("RODAVIA_SERVER_MEXICO", "https://127.0.0.1:9");
+    settings.set("RODAVIA_OFFLINE", std::nullopt);
+    for (const char* name : kKeptSettings)
+        settings.keep(name);
+    clearProcessState();
     engine = std::make_unique<Engine>(Engine::Clock::Virtual);
     driver = std::make_unique<ScriptDriver>(*engine);
     driver->scrollsIntoView = true;
@@ -54,7 +75,7 @@ TestApp::TestApp() {
 TestApp::~TestApp() {
     driver.reset();
     engine.reset();
-    LoadJSONS::_instance.reset();
+    clearProcessState();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

@@ -2,6 +2,7 @@
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/ScriptDriver.h"
+#include "support/ScopedSetting.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,8 @@
 // The whole app, headless on a virtual clock, with a fresh temporary storage folder, a data folder
 // holding the packaged content asset archive, and its own analytics and share logs. The content server
 // address points at a closed port unless a test sets RODAVIA_SERVER before start(). Process-wide saved state
-// and flags start cleared.
+// and flags start cleared and are cleared again at the end; every setting the app reads is put back
+// as it was before, including those a test sets while the app lives.
 class TestApp {
 public:
     TestApp();
@@ -32,8 +34,9 @@ public:
     static std::string pathTo(const SceneObject& holder, const SceneObject& target);
     std::vector<AnalyticsEvent> analytics() const { return Analytics::readAll(folder + "/analytics.jsonl"); }
 
-    std::string folder;  // the temporary folder holding everything below
-    std::string storage; // the storage folder
+    ScopedSettings settings; // undone after everything below is gone
+    std::string folder;      // the temporary folder holding everything below
+    std::string storage;     // the storage folder
     std::unique_ptr<Engine> engine;
     // Acts as a seller would: scrolls a control into view before pressing it.
     std::unique_ptr<ScriptDriver> driver;
