@@ -116,13 +116,17 @@ private:
         std::shared_ptr<bool> finished = std::make_shared<bool>(false);
         bool resuming = false;
         bool stopRequested = false;
+        // The routine that awaits this one as its child, if any.
+        std::weak_ptr<RunningRoutine> caller;
     };
 
     void runStartSteps();
     void runUpdates();
     void runInput();
     void resumeRoutines(Routine::Phase phase);
-    std::shared_ptr<bool> launch(Routine::Handle handle, const std::weak_ptr<Component>& owner);
+    void resume(RunningRoutine& routine, Routine::Phase phase);
+    std::shared_ptr<bool> launch(Routine::Handle handle, const std::weak_ptr<Component>& owner,
+                                 const std::shared_ptr<RunningRoutine>& caller = nullptr);
     void finish(RunningRoutine& routine);
     void processDestroys();
     void processScreenChange();

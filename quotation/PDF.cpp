@@ -207,7 +207,7 @@ Routine PDF::cargardatos() {
 Routine PDF::CreatePDF() {
     const auto& store = LoadJSONS::_instance;
     const std::string pais = store ? store->pais : std::string();
-    std::unique_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
+    std::shared_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
     PdfWriter& pdf = *writer;
     pdf.addPage();
 
@@ -271,7 +271,7 @@ Routine PDF::CreatePDF() {
         co_return;
     }
     co_await DocumentShare::writeShareAndClose(
-        pdf, *path, [this](const std::string& file) { startRoutine(TakeSSAndShare(file)); },
+        writer, *path, [this](const std::string& file) { startRoutine(TakeSSAndShare(file)); },
         [this] { cerrarpdf(); });
 }
 

@@ -203,7 +203,7 @@ void QuotationDocument::sendCartEvents() const {
 
 Routine QuotationDocument::CreatePDF() {
     DocumentShare::showPreview(PDF);
-    std::unique_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
+    std::shared_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
     writer->addPage();
     const auto holder = [this](std::string_view tag) {
         SceneObject* own = object() != nullptr ? obj().findActiveWithTag(tag) : nullptr;
@@ -330,7 +330,7 @@ Routine QuotationDocument::CreatePDF() {
     }
 
     co_await DocumentShare::writeShareAndClose(
-        *writer, newFilePath(), [this](const std::string& path) { startRoutine(TakeSSAndShare(path)); },
+        writer, newFilePath(), [this](const std::string& path) { startRoutine(TakeSSAndShare(path)); },
         [this] { cerrarpdf(); });
     building_ = false;
 }
