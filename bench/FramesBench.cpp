@@ -15,9 +15,11 @@
 // "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
 // action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
 // as 2 ms). The line of the action "walk" (login, then every screen, in a process of its own)
-// gives only its peak memory. Exits 0 when every action ran, 1 otherwise.
+// gives only its peak memory; the line "idle-menu-redraws SCALE R" the frames a second the window
+// would draw on the menu left alone. Exits 0 when every action ran, 1 otherwise.
 #include "platform/PdfWriter.h"
 #include "platform/PictureCache.h"
+#include "platform/RedrawCheck.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "quotation/QuotationDocument.h"
@@ -264,6 +266,7 @@ public:
         for (int rows : {40, 200})
             if (wanted("quotation-document-" + std::to_string(rows))) quotationDocument(scale, device, rows);
         if (wanted("walk")) walk(scale, server);
+        if (wanted("idle-menu-redraws")) idleMenuRedraws(scale, device);
         fs::remove_all(device);
     }
 
@@ -416,6 +419,24 @@ private:
         if (!listed) return fail(scale, action, "no compatible-size tab");
         m.toResult = frames;
         record(scale, action, m);
+    }
+
+    // How many frames a second the window would draw on the menu left alone: it draws only the
+    // frames whose check finds something changed on screen, over ten seconds after it settled.
+    void idleMenuRedraws(const Scale& scale, const fs::path& device) {
+        TestApp app;
+        if (!startDevice(app, device)) return fail(scale, "idle-menu-redraws", "the menu was not reached");
+        app.frames(120);
+        RedrawCheck redraw;
+        redraw.needed(*app.engine);
+        constexpr int kSeconds = 10;
+        int draws = 0;
+        for (int frame = 0; frame < kSeconds * 60; ++frame) {
+            app.frames(1);
+            draws += redraw.needed(*app.engine) ? 1 : 0;
+        }
+        std::printf("idle-menu-redraws %s %.1f\n", scale.name.c_str(), static_cast<double>(draws) / kSeconds);
+        std::fflush(stdout);
     }
 
     // The warranty search by article code, for the last record of the catalogue that has a depth,

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/Dropdown.h"
 #include "platform/HttpClient.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Log.h"
@@ -60,6 +61,12 @@ void Engine::changeScreen(const std::string& name) {
     pendingScreen_ = name;
 }
 
+void Engine::closeOpenLists() {
+    for (SceneObject* tree : {root_.get(), kept_.get()})
+        for (Dropdown* dropdown : tree->getAllInChildren<Dropdown>(true))
+            dropdown->closeList();
+}
+
 std::shared_ptr<ScreenLoad> Engine::loadScreenAsync(const std::string& name) {
     auto load = std::make_shared<ScreenLoad>();
     load->screen_ = name;
@@ -82,6 +89,7 @@ void Engine::buildScreen(const std::string& name) {
         Log::error("Scene '" + name + "' couldn't be loaded because it has not been registered");
         return;
     }
+    closeOpenLists();
     destroyNow(*root_);
     root_ = std::make_shared<SceneObject>("root");
     root_->size = {kCanvasWidth, kCanvasHeight};

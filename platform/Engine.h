@@ -56,6 +56,9 @@ public:
     void openFirstScreen(const std::string& name);
     // Changes screen at the end of the current frame.
     void changeScreen(const std::string& name);
+    // Closes every open drop-down list of the screen and of the kept objects: a screen change
+    // that begins leaves no list drawn over the loading screen or over the next screen.
+    void closeOpenLists();
     std::shared_ptr<ScreenLoad> loadScreenAsync(const std::string& name);
     const std::string& activeScreen() const { return activeScreen_; }
     SceneObject& root() { return *root_; }

@@ -12,6 +12,7 @@
 #include "catalogue/TextRecords.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
+#include "platform/ScrollView.h"
 #include "product/Llanta.h"
 #include "selector/ContentPictures.h"
 #include "selector/btn_filtros.h"
@@ -170,6 +171,7 @@ Routine FiltrosFichaTecnica::filtrado() {
     posy = 205;
     contadorposy = 0;
     DestroyChildren(engine().findWithTag("llantas"));
+    if (SceneObject* content = engine().findWithTag("contenido_llantas")) ScrollView::scrollToTop(*content);
     if (const LoadJSONS* data = store()) {
         const JsonValue products = data->itemDataProducts.root();
         TextList hits;
