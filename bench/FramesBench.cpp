@@ -4,15 +4,26 @@
 // no settings: it starts its own content server (with a throwaway certificate) on each server
 // root and runs the app in temporary folders.
 //
-// Prints one line per action and scale, "ACTION SCALE worst_ms median_ms peak_rss_mb", then
+// Prints one line per action and scale, "ACTION SCALE worst_ms median_ms worst_cpu_ms peak_rss_mb",
+// where worst_cpu_ms is the largest CPU time of one frame on the interface thread (step and draw,
+// CLOCK_THREAD_CPUTIME_ID), which the machine's load barely moves. Every frame of an action is
+// timed, its first one included; the action "first-frame" is the very first frame of a process
+// started on a logged-in device (in a process of its own). Under each action a line gives the
+// frames from the press to the visible result; the first sync and the quotation documents also
+// give their frames per content file and per picture next to the floor (one frame a picture; a
+// one-frame wait and the answer's frame a content file). Then, for each larger scale that ran,
 // "worst-ratio-10x R" and "worst-ratio-100x R": the largest ratio, over the actions, of the
 // action's worst frame at that scale to its worst frame on the sample (frames under 2 ms count
 // as 2 ms). The line of the action "walk" (login, then every screen, in a process of its own)
-// gives only its peak memory. Exits 0 when every action ran, 1 otherwise.
+// gives only its peak memory; the line "idle-menu-redraws SCALE R" the frames a second the window
+// would draw on the menu left alone. Exits 0 when every action ran, 1 otherwise.
+#include "platform/PdfWriter.h"
 #include "platform/PictureCache.h"
+#include "platform/RedrawCheck.h"
 #include "platform/Renderer.h"
 #include "platform/Serializer.h"
 #include "quotation/QuotationDocument.h"
+#include "selector/FiltrosTireSelector.h"
 #include "tests/support/ContentServer.h"
 #include "tests/support/TestApp.h"
 
@@ -29,8 +40,11 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
+
 #include "platform/Files.h"
 #include "platform/Json.h"
+#include "platform/Numbers.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -64,11 +78,23 @@ double peakMemoryMb() {
 
 struct Measure {
     double worst = 0, median = 0, peak = 0;
-    double worstDraw = 0; // the draw's share of the worst frame
+    double worstCpu = 0;           // the largest CPU time of one frame on the interface thread
+    double worstDraw = 0;          // the draw's share of the worst frame
+    int toResult = -1;             // frames from the press to the visible result; -1 when not counted
+    double perWait = -1;           // frames per picture or per content file; -1 when not counted
+    const char* waitsOf = nullptr; // what perWait counts: "picture" or "content file"
+    double floor = 0;              // the fewest frames per wait the chain can take
 };
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The CPU time the calling thread has used, in ms.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Times every frame the driver runs while an action is measured; the frames before run unpaced.
@@ -83,12 +109,14 @@ public:
             // earliest, so work handed to other threads gets the time a screen gives it.
             if (measuring_) std::this_thread::sleep_until(last_ + kFrame);
             last_ = Clock::now();
+            cpuStart_ = threadCpuMs();
         };
         app.driver->afterFrame = [this] {
             const auto drawStart = Clock::now();
             if (draw_) renderer_.draw(*app_.engine);
             const auto now = Clock::now();
             if (!measuring_) return;
+            worstCpu_ = std::max(worstCpu_, threadCpuMs() - cpuStart_);
             frames_.push_back(milliseconds(now - last_));
             const double draw = milliseconds(now - drawStart);
             if (frames_.back() > worstFrame_) worstFrame_ = frames_.back(), worstDraw_ = draw;
@@ -98,7 +126,7 @@ public:
     void begin(bool profiled = true) {
         profiled_ = profiled;
         frames_.clear();
-        worstFrame_ = worstDraw_ = 0;
+        worstFrame_ = worstDraw_ = worstCpu_ = 0;
         resetPeakMemory();
         measuring_ = true;
         if (profiled_) perfControl("enable");
@@ -110,6 +138,7 @@ public:
         Measure m;
         m.peak = peakMemoryMb();
         m.worstDraw = worstDraw_;
+        m.worstCpu = worstCpu_;
         if (frames_.empty()) return m;
         std::sort(frames_.begin(), frames_.end());
         m.worst = frames_.back();
@@ -117,11 +146,14 @@ public:
         return m;
     }
 
+    // The frames measured since begin().
+    int frames() const { return static_cast<int>(frames_.size()); }
+
 private:
     TestApp& app_;
     Renderer renderer_;
     std::vector<double> frames_;
-    double worstFrame_ = 0, worstDraw_ = 0;
+    double worstFrame_ = 0, worstDraw_ = 0, worstCpu_ = 0, cpuStart_ = 0;
     bool profiled_ = true;
     bool draw_ = std::getenv("RODAVIA_FRAMES_NO_DRAW") == nullptr; // profiling the engine alone
     Clock::time_point last_;
@@ -174,6 +206,20 @@ int walkThroughEveryScreen() {
     return 0;
 }
 
+// Starts the app on a copy of the device and prints its first frame as
+// "worst_ms median_ms worst_cpu_ms peak_rss_mb"; 1 when it did not run.
+int firstFrameOf(const std::string& device) {
+    TestApp app;
+    fs::copy(device, app.storage, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    FrameTimer timer(app);
+    timer.begin();
+    app.start();
+    const Measure m = timer.end();
+    if (m.worst <= 0) return 1;
+    std::printf("%.3f %.3f %.3f %.1f\n", m.worst, m.median, m.worstCpu, m.peak);
+    return 0;
+}
+
 struct Scale {
     std::string name;
     fs::path root;
@@ -184,6 +230,12 @@ public:
     bool ok = true;
     std::map<std::string, std::map<std::string, Measure>> results; // action -> scale -> measure
     TextList only; // parts of the action names to run; every action when empty
+
+    // Whether any action was measured at the scale.
+    bool ran(const std::string& scale) const {
+        return std::any_of(results.begin(), results.end(),
+                           [&](const auto& action) { return action.second.contains(scale); });
+    }
 
     bool wanted(const std::string& action) const {
         return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& part) {
@@ -198,6 +250,7 @@ public:
         const fs::path device = fs::temp_directory_path() / ("rodavia-frames-" + std::to_string(::getpid()));
         fs::remove_all(device);
         if (!firstSync(scale, server, device)) return; // every other action starts from its device
+        if (wanted("first-frame")) firstFrame(scale, device);
         if (wanted("logged-in-start")) loggedInStart(scale, device);
         if (wanted("open-tyre-selector"))
             openScreen(scale, device, "open-tyre-selector", "btn_tireselector", "TireSelector");
@@ -209,9 +262,11 @@ public:
             compatibleSearch(scale, device, "compatible-search-size", false);
         if (wanted("compatible-search-vehicle"))
             compatibleSearch(scale, device, "compatible-search-vehicle", true);
+        if (wanted("warranty-search")) warrantySearch(scale, device);
         for (int rows : {40, 200})
             if (wanted("quotation-document-" + std::to_string(rows))) quotationDocument(scale, device, rows);
         if (wanted("walk")) walk(scale, server);
+        if (wanted("idle-menu-redraws")) idleMenuRedraws(scale, device);
         fs::remove_all(device);
     }
 
@@ -222,7 +277,10 @@ private:
     }
     void record(const Scale& scale, const std::string& action, const Measure& m) {
         results[action][scale.name] = m;
-        std::printf("%s %s %.2f %.2f %.1f\n", action.c_str(), scale.name.c_str(), m.worst, m.median, m.peak);
+        std::printf("%s %s %.2f %.2f %.2f %.1f\n", action.c_str(), scale.name.c_str(), m.worst, m.median,
+                    m.worstCpu, m.peak);
+        if (m.toResult >= 0) std::printf("  frames from the press to the result %d\n", m.toResult);
+        if (m.perWait >= 0) std::printf("  frames per %s %.2f (floor %.0f)\n", m.waitsOf, m.perWait, m.floor);
         if (std::getenv("RODAVIA_FRAMES_SPLIT"))
             std::printf("  worst frame: step %.2f draw %.2f\n", m.worst - m.worstDraw, m.worstDraw);
         std::fflush(stdout);
@@ -243,11 +301,16 @@ private:
         }
         timer.begin(wanted("login-first-sync"));
         const bool reached = driver.tap("btn_logear") && driver.untilScreen("Menu", kSyncSeconds);
-        const Measure m = timer.end();
+        const int frames = timer.frames();
+        Measure m = timer.end();
         if (!reached) {
             fail(scale, "login-first-sync", "the menu was not reached");
             return false;
         }
+        m.toResult = frames;
+        const int files = contentFiles(app.storage);
+        if (files > 0)
+            m.perWait = static_cast<double>(frames) / files, m.waitsOf = "content file", m.floor = 2;
         record(scale, "login-first-sync", m);
         fs::copy(app.storage, device, fs::copy_options::recursive);
         return true;
@@ -261,13 +324,44 @@ private:
         return app.driver->untilScreen("Menu", kScreenSeconds);
     }
 
+    // The content files a first sync stored: every file but the catalogue, the manifest copy and
+    // the saved user files.
+    static int contentFiles(const fs::path& storage) {
+        int count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(storage)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename().string();
+            const bool top = entry.path().parent_path() == storage;
+            if (top && (name.ends_with(".gd") || name == "archivosJSON.json" ||
+                        (name.starts_with("app") && name.ends_with(".json"))))
+                continue;
+            ++count;
+        }
+        return count;
+    }
+
     void loggedInStart(const Scale& scale, const fs::path& device) {
         TestApp app;
         FrameTimer timer(app);
         const bool reached = startDevice(app, device, &timer);
-        const Measure m = timer.end();
+        const int frames = timer.frames();
+        Measure m = timer.end();
         if (!reached) return fail(scale, "logged-in-start", "the menu was not reached");
+        m.toResult = frames;
         record(scale, "logged-in-start", m);
+    }
+
+    // The very first frame of a process started on the synced device, in a process of its own.
+    void firstFrame(const Scale& scale, const fs::path& device) {
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::FILE* child = ::popen(("'" + self + "' --first-frame '" + device.string() + "'").c_str(), "r");
+        Measure m;
+        const bool read =
+            child && std::fscanf(child, "%lf %lf %lf %lf", &m.worst, &m.median, &m.worstCpu, &m.peak) == 4;
+        const bool finished = child && ::pclose(child) == 0;
+        if (!read || !finished) return fail(scale, "first-frame", "the first frame was not measured");
+        m.toResult = 1;
+        record(scale, "first-frame", m);
     }
 
     void openScreen(const Scale& scale, const fs::path& device, const std::string& action,
@@ -278,9 +372,11 @@ private:
         app.frames(10);
         timer.begin();
         const bool opened = app.driver->tap(button) && app.driver->untilScreen(screen, kScreenSeconds);
+        const int frames = timer.frames();
         app.frames(30); // the frames after the change, while the screen settles
-        const Measure m = timer.end();
+        Measure m = timer.end();
         if (!opened) return fail(scale, action, "the screen " + screen + " did not open");
+        m.toResult = frames;
         record(scale, action, m);
     }
 
@@ -311,10 +407,82 @@ private:
         app.frames(30);
         timer.begin();
         const bool tapped = driver.tap("btn_medidacompatible");
+        const bool listed = tapped && driver.until(
+                                          [] {
+                                              auto* selector = FiltrosTireSelector::_instance.get();
+                                              return selector && !selector->searching();
+                                          },
+                                          kScreenSeconds);
+        const int frames = timer.frames();
         app.frames(30);
-        const Measure m = timer.end();
-        if (!tapped) return fail(scale, action, "no compatible-size tab");
+        Measure m = timer.end();
+        if (!listed) return fail(scale, action, "no compatible-size tab");
+        m.toResult = frames;
         record(scale, action, m);
+    }
+
+    // How many frames a second the window would draw on the menu left alone: it draws only the
+    // frames whose check finds something changed on screen, over ten seconds after it settled.
+    void idleMenuRedraws(const Scale& scale, const fs::path& device) {
+        TestApp app;
+        if (!startDevice(app, device)) return fail(scale, "idle-menu-redraws", "the menu was not reached");
+        app.frames(120);
+        RedrawCheck redraw;
+        redraw.needed(*app.engine);
+        constexpr int kSeconds = 10;
+        int draws = 0;
+        for (int frame = 0; frame < kSeconds * 60; ++frame) {
+            app.frames(1);
+            draws += redraw.needed(*app.engine) ? 1 : 0;
+        }
+        std::printf("idle-menu-redraws %s %.1f\n", scale.name.c_str(), static_cast<double>(draws) / kSeconds);
+        std::fflush(stdout);
+    }
+
+    // The warranty search by article code, for the last record of the catalogue that has a depth,
+    // then the calculation with a current depth: from the press of "Buscar" to the result popup.
+    void warrantySearch(const Scale& scale, const fs::path& device) {
+        const std::string action = "warranty-search";
+        TestApp app;
+        FrameTimer timer(app);
+        auto& driver = *app.driver;
+        const std::string code = lastCode(device);
+        if (code.empty()) return fail(scale, action, "no article code in the catalogue");
+        if (!startDevice(app, device) || !driver.tap("btn_toolbox") ||
+            !driver.untilScreen("ToolBox", kScreenSeconds) || !driver.type("InputField_article_name", code))
+            return fail(scale, action, "the warranty could not be set up");
+        app.frames(10);
+        timer.begin();
+        const bool found = driver.tap("btn_buscar_articulo") &&
+                           driver.until(
+                               [&] {
+                                   const std::string shown = driver.text("txt_profundidad_original");
+                                   return shown.find_first_of("0123456789") != std::string::npos;
+                               },
+                               kScreenSeconds);
+        const int frames = timer.frames();
+        const bool computed =
+            found && driver.type("InputField_profundidad_actual", "5") &&
+            driver.tap("btn_calcular_garantia") &&
+            driver.until([&] { return app.engine->find("MensajeGarantia") != nullptr; }, kScreenSeconds);
+        app.frames(10);
+        Measure m = timer.end();
+        if (!computed) return fail(scale, action, "no warranty result for " + code);
+        m.toResult = frames;
+        record(scale, action, m);
+    }
+
+    static std::string lastCode(const fs::path& device) {
+        const auto text = Files::readText((device / "appdatabook.json").string());
+        if (!text) return "";
+        const auto parse = JsonDocument::parse(*text);
+        std::string code;
+        for (const JsonValue product : parse.root())
+            for (const JsonValue size : product)
+                if (Numbers::parseFloat(std::string(size["depth_mm"].text())) &&
+                    !size["code"].text().empty() && size["code"].text()[0] != '0')
+                    code = size["code"].text();
+        return code;
     }
 
     // The walk runs in a process of its own, from the login on, so that the peak memory is the
@@ -366,6 +534,7 @@ private:
             !driver.untilScreen("Cotizador", kScreenSeconds))
             return fail(scale, action, "the quotation screen did not open");
         app.frames(30);
+        const long picturesBefore = PdfWriter::picturesAsked();
         timer.begin();
         const bool built = driver.tap("btn_pdf") && driver.until(
                                                         [] {
@@ -374,9 +543,15 @@ private:
                                                             return document && !document->building();
                                                         },
                                                         kScreenSeconds);
+        const int frames = timer.frames();
+        const long pictures = PdfWriter::picturesAsked() - picturesBefore;
         app.frames(5);
-        const Measure m = timer.end();
+        Measure m = timer.end();
         if (!built) return fail(scale, action, "the document was not finished");
+        m.toResult = frames;
+        if (pictures > 0)
+            m.perWait = static_cast<double>(frames) / static_cast<double>(pictures), m.waitsOf = "picture",
+            m.floor = 1;
         record(scale, action, m);
     }
 };
@@ -397,6 +572,7 @@ double worstRatio(const Bench& bench, const std::string& scale) {
 int main(int argc, char** argv) {
     ::setenv("RODAVIA_LOG_QUIET", "1", 1);
     if (argc == 2 && std::string(argv[1]) == "--walk") return walkThroughEveryScreen();
+    if (argc == 3 && std::string(argv[1]) == "--first-frame") return firstFrameOf(argv[2]);
     std::vector<Scale> scales = {{"sample", RODAVIA_SERVER_ROOT},
                                  {"10x", RODAVIA_SERVER_ROOT_10X},
                                  {"100x", RODAVIA_SERVER_ROOT_100X}};
@@ -416,7 +592,8 @@ int main(int argc, char** argv) {
         });
     for (const Scale& scale : scales)
         bench.run(scale);
-    std::printf("worst-ratio-10x %.2f\n", worstRatio(bench, "10x"));
-    std::printf("worst-ratio-100x %.2f\n", worstRatio(bench, "100x"));
+    for (const Scale& scale : scales)
+        if (scale.name != "sample" && bench.ran("sample") && bench.ran(scale.name))
+            std::printf("worst-ratio-%s %.2f\n", scale.name.c_str(), worstRatio(bench, scale.name));
     return bench.ok ? 0 : 1;
 }

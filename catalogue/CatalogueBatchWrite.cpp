@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueBatchWrite.h"
 
+#include <chrono>
+
 CatalogueBatchWrite CatalogueBatchWrite::start(FileSwitch& files,
                                                const std::array<std::string, kDatasetCount>& texts,
                                                size_t batch) {
@@ -11,6 +13,10 @@ CatalogueBatchWrite CatalogueBatchWrite::start(FileSwitch& files,
         return std::nullopt;
     });
     return write;
+}
+
+bool CatalogueBatchWrite::ready() const {
+    return !done_.valid() || done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<std::string> CatalogueBatchWrite::failed() {

@@ -5,6 +5,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 bool CatalogueReads::start(size_t dataset) {
     const std::string file = catalogueDatasets()[dataset].file();
     const std::string path = SaveLoad::path(file);
@@ -18,6 +20,10 @@ bool CatalogueReads::start(size_t dataset) {
     checkedTrees_[dataset] = {};
     checkedTexts_[dataset] = {};
     return true;
+}
+
+bool CatalogueReads::ready() const {
+    return std::all_of(reads_.begin(), reads_.end(), [](const JsonFileTask& read) { return read.ready(); });
 }
 
 bool CatalogueReads::take(size_t dataset, std::string& text, JsonParse& tree) {

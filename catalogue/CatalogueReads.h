@@ -18,6 +18,8 @@ public:
     // Starts reading and parsing the dataset's file on a worker; false (with a log line) when the
     // file is missing.
     bool start(size_t dataset);
+    // Whether every read started has finished, so take() and drop() wait for nothing.
+    bool ready() const;
     // Waits for the read and takes its text and tree into `text` and `tree`; false (with a log
     // line) when the file could not be read (nothing is taken) or is not JSON.
     bool take(size_t dataset, std::string& text, JsonParse& tree);

@@ -9,6 +9,7 @@
 #include "platform/FileSwitch.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/LeftoverSweep.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -40,13 +41,13 @@ void LoadJSONS::start() {
 }
 
 // A switch of the catalogue files that a kill interrupted is finished before anything is read;
-// then the temporary files that stopped writes left behind are removed.
+// the temporary files that stopped writes left behind are removed on a worker, so the first
+// frame does not walk the storage tree.
 void LoadJSONS::finishInterruptedWrites() {
     const std::string storage = Folders::storage();
     if (!Files::isFolder(storage)) return;
     if (!FileSwitch::finishPending(storage)) Log::error("could not finish the interrupted switch");
-    if (const int removed = Files::removeLeftovers(storage); removed > 0)
-        Log::info("removed " + std::to_string(removed) + " unfinished temporary files");
+    LeftoverSweep::start(storage);
 }
 
 // The seller data string holds country, name, quoting flag and e-mail, joined by ";". A damaged

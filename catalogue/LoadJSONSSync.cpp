@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
+#include "platform/LeftoverSweep.h"
 #include "platform/Log.h"
 
 namespace {
@@ -90,6 +91,8 @@ Routine LoadJSONS::ProcessSavejson(std::array<std::string, 16> texts) {
         auto batch = written ? CatalogueBatchWrite::start(files, texts, b) : CatalogueBatchWrite();
         porcentaje += steps[b];
         co_await nextFrame();
+        while (!batch.ready())
+            co_await nextFrame();
         if (const auto failed = batch.failed()) {
             written = false;
             Log::error("could not save " + *failed);
@@ -112,7 +115,7 @@ bool LoadJSONS::readBatch(size_t from, size_t to) {
     return complete;
 }
 
-// Takes the texts and trees read (waiting for any still on a worker).
+// Takes the texts and trees read, once every worker has finished.
 bool LoadJSONS::parseAll() {
     const auto& datasets = catalogueDatasets();
     bool complete = true;
@@ -130,6 +133,8 @@ Routine LoadJSONS::loadJSON() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
+    while (!reads_.ready())
+        co_await nextFrame();
     if (!complete || !parseAll()) {
         reads_.drop();
         if (SaveLoad::boolUserLogin)
@@ -154,6 +159,8 @@ Routine LoadJSONS::loadJSON2() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
+    while (!reads_.ready())
+        co_await nextFrame();
     if (!complete || !parseAll()) {
         reads_.drop();
         offerCatalogueDownload();
@@ -162,6 +169,8 @@ Routine LoadJSONS::loadJSON2() {
     }
     porcentaje += 0.2f;
     co_await nextFrame();
+    while (!LeftoverSweep::done()) // the device is tidy before the menu opens
+        co_await nextFrame();
     allJSONS = true;
     if (readWarning_) MensajeAdvertencia::showOn("Menu", readWarning_);
     if (Files::exists(SaveLoad::path("/archivosJSON.json"))) {

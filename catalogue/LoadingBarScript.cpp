@@ -28,6 +28,7 @@ void LoadingBarScript::open(const std::string& levelname) {
 
 void LoadingBarScript::LoadLevel(const std::string& levelname) {
     changing_ = true;
+    engine().closeOpenLists();
     show();
     if (text_loading) text_loading->text = "Cargando " + levelname + "...";
     startRoutine(isFakeLoadingBar ? fakeProgress(levelname) : realProgress(levelname));

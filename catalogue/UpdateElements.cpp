@@ -131,6 +131,8 @@ Routine UpdateElements::ProcessSavejson(std::array<std::string, 16> texts) {
         auto batch = CatalogueBatchWrite::start(files, texts, b);
         porcentaje += steps[b];
         co_await nextFrame();
+        while (!batch.ready())
+            co_await nextFrame();
         if (const auto failed = batch.failed()) {
             Log::error("could not save " + *failed);
             reads_.drop();
@@ -171,6 +173,8 @@ Routine UpdateElements::loadJSON() {
         porcentaje += steps[b];
         co_await nextFrame();
     }
+    while (!reads_.ready())
+        co_await nextFrame();
     if (!parseAll()) {
         reads_.drop();
         stopped(kDownloadFailed);

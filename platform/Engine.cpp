@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/Dropdown.h"
 #include "platform/HttpClient.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Log.h"
@@ -15,6 +16,9 @@ Engine* currentEngine = nullptr;
 Engine::Engine(Clock clock) : clock_(clock) {
     if (currentEngine != nullptr) throw std::logic_error("only one engine at a time");
     currentEngine = this;
+    // The HTTP client starts here, so libcurl and the TLS library initialise before the first
+    // frame rather than in it.
+    HttpClient::instance();
     root_ = std::make_shared<SceneObject>("root");
     root_->size = {kCanvasWidth, kCanvasHeight};
     kept_ = std::make_shared<SceneObject>("kept");
@@ -57,6 +61,12 @@ void Engine::changeScreen(const std::string& name) {
     pendingScreen_ = name;
 }
 
+void Engine::closeOpenLists() {
+    for (SceneObject* tree : {root_.get(), kept_.get()})
+        for (Dropdown* dropdown : tree->getAllInChildren<Dropdown>(true))
+            dropdown->closeList();
+}
+
 std::shared_ptr<ScreenLoad> Engine::loadScreenAsync(const std::string& name) {
     auto load = std::make_shared<ScreenLoad>();
     load->screen_ = name;
@@ -79,6 +89,7 @@ void Engine::buildScreen(const std::string& name) {
         Log::error("Scene '" + name + "' couldn't be loaded because it has not been registered");
         return;
     }
+    closeOpenLists();
     destroyNow(*root_);
     root_ = std::make_shared<SceneObject>("root");
     root_->size = {kCanvasWidth, kCanvasHeight};
@@ -321,16 +332,18 @@ void Engine::startRoutine(Routine routine, Component& owner) {
 }
 
 std::shared_ptr<bool> Engine::startChildRoutine(Routine::Handle child, Routine::Handle caller) {
-    std::weak_ptr<Component> owner;
+    std::shared_ptr<RunningRoutine> awaiting;
     for (const auto& r : routines_)
-        if (r->handle == caller) owner = r->owner;
-    return launch(child, owner);
+        if (r->handle == caller) awaiting = r;
+    return launch(child, awaiting ? awaiting->owner : std::weak_ptr<Component>(), awaiting);
 }
 
-std::shared_ptr<bool> Engine::launch(Routine::Handle handle, const std::weak_ptr<Component>& owner) {
+std::shared_ptr<bool> Engine::launch(Routine::Handle handle, const std::weak_ptr<Component>& owner,
+                                     const std::shared_ptr<RunningRoutine>& caller) {
     auto running = std::make_shared<RunningRoutine>();
     running->handle = handle;
     running->owner = owner;
+    running->caller = caller;
     routines_.push_back(running);
     running->resuming = true;
     handle.resume();
@@ -372,10 +385,24 @@ void Engine::resumeRoutines(Routine::Phase phase) {
         }
         auto& wait = r->handle.promise().wait;
         if (wait.phase != phase || (wait.ready && !wait.ready())) continue;
-        r->resuming = true;
-        r->handle.resume();
-        r->resuming = false;
-        if (r->stopRequested || r->handle.promise().finished) finish(*r);
+        resume(*r, phase);
     }
     std::erase_if(routines_, [](const auto& r) { return !r->handle && !r->resuming; });
+}
+
+// Resumes a routine whose wait is over. When it ends, the routine awaiting it goes on in the same
+// frame, as after a call that returns: a chain of awaited steps spends only the frames its steps
+// wait for.
+void Engine::resume(RunningRoutine& routine, Routine::Phase phase) {
+    routine.resuming = true;
+    routine.handle.resume();
+    routine.resuming = false;
+    if (!routine.stopRequested && !routine.handle.promise().finished) return;
+    finish(routine);
+    const auto caller = routine.caller.lock();
+    if (!caller || !caller->handle || caller->resuming || caller->stopRequested) return;
+    const auto owner = caller->owner.lock();
+    if (!owner || !owner->alive()) return; // the next pass drops it
+    const auto& wait = caller->handle.promise().wait;
+    if (wait.phase == phase && (!wait.ready || wait.ready())) resume(*caller, phase);
 }

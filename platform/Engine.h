@@ -56,6 +56,9 @@ public:
     void openFirstScreen(const std::string& name);
     // Changes screen at the end of the current frame.
     void changeScreen(const std::string& name);
+    // Closes every open drop-down list of the screen and of the kept objects: a screen change
+    // that begins leaves no list drawn over the loading screen or over the next screen.
+    void closeOpenLists();
     std::shared_ptr<ScreenLoad> loadScreenAsync(const std::string& name);
     const std::string& activeScreen() const { return activeScreen_; }
     SceneObject& root() { return *root_; }
@@ -113,13 +116,17 @@ private:
         std::shared_ptr<bool> finished = std::make_shared<bool>(false);
         bool resuming = false;
         bool stopRequested = false;
+        // The routine that awaits this one as its child, if any.
+        std::weak_ptr<RunningRoutine> caller;
     };
 
     void runStartSteps();
     void runUpdates();
     void runInput();
     void resumeRoutines(Routine::Phase phase);
-    std::shared_ptr<bool> launch(Routine::Handle handle, const std::weak_ptr<Component>& owner);
+    void resume(RunningRoutine& routine, Routine::Phase phase);
+    std::shared_ptr<bool> launch(Routine::Handle handle, const std::weak_ptr<Component>& owner,
+                                 const std::shared_ptr<RunningRoutine>& caller = nullptr);
     void finish(RunningRoutine& routine);
     void processDestroys();
     void processScreenChange();

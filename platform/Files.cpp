@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,6 +19,21 @@ namespace fs = std::filesystem;
 
 namespace Files {
 namespace {
+// The names of the temporary files this process has made and not yet moved into place or removed
+// (each name is unique): the removal of leftovers, which may run on a worker while writes go on,
+// never takes one of them.
+std::mutex temporariesLock;
+std::set<std::string> ownTemporaries;
+
+std::string nameOf(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+void forgetTemporary(const std::string& temporary) {
+    const std::lock_guard guard(temporariesLock);
+    ownTemporaries.erase(nameOf(temporary));
+}
+
 // The longest name a folder entry can have on the device's file systems, in bytes.
 constexpr size_t kLongestEntryName = 255;
 // What a temporary file's name adds to its target's: "." before, ".tmp-XXXXXX" after.
@@ -153,7 +170,12 @@ std::optional<std::string> writeTemporary(const std::string& path, const char* d
     if (stem.size() + kTemporaryNameExtra > kLongestEntryName)
         stem.resize(kLongestEntryName - kTemporaryNameExtra);
     std::string temporary = (folder / ("." + stem + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data()); // mode 0600
+    int fd = -1;
+    {
+        const std::lock_guard guard(temporariesLock);
+        fd = ::mkstemp(temporary.data()); // mode 0600
+        if (fd >= 0) ownTemporaries.insert(nameOf(temporary));
+    }
     if (fd < 0) {
         Log::error("cannot write " + path + ": " + describeErrno());
         return std::nullopt;
@@ -164,6 +186,7 @@ std::optional<std::string> writeTemporary(const std::string& path, const char* d
     if (!written || !closed) {
         Log::error("cannot write " + path + ": " + (written ? describeErrno() : writeError));
         ::unlink(temporary.c_str());
+        forgetTemporary(temporary);
         return std::nullopt;
     }
     return temporary;
@@ -260,8 +283,10 @@ bool moveInto(const std::string& temporary, const std::string& path) {
     if (throughLink(path) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         Log::error("cannot write " + path + ": " + describeErrno());
         ::unlink(temporary.c_str());
+        forgetTemporary(temporary);
         return false;
     }
+    forgetTemporary(temporary);
     return true;
 }
 
@@ -277,8 +302,10 @@ int removeLeftovers(const std::string& folder) {
         if (it->is_regular_file(ec) && isLeftover(it->path().filename().string()))
             leftovers.push_back(it->path());
     int removed = 0;
-    for (const auto& path : leftovers)
-        removed += fs::remove(path, ec) ? 1 : 0;
+    for (const auto& path : leftovers) {
+        const std::lock_guard guard(temporariesLock);
+        if (!ownTemporaries.contains(path.filename().string())) removed += fs::remove(path, ec) ? 1 : 0;
+    }
     return removed;
 }
 

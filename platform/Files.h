@@ -35,6 +35,7 @@ std::optional<std::string> writeAside(const std::string& path, std::string_view 
 // Whether a file name is that of a temporary file the write steps leave behind when stopped.
 bool isLeftover(std::string_view fileName);
 // Removes every leftover temporary file in the folder and its sub-folders; the number removed.
+// Temporary files of writes of this process still under way are kept, so it may run on a worker.
 int removeLeftovers(const std::string& folder);
 
 // Whether the name is a symbolic link (looked at without following it).

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <chrono>
 #include <utility>
 
 JsonFileTask JsonFileTask::start(std::string path, JsonParse checked, std::string checkedText) {
@@ -18,6 +19,10 @@ JsonFileTask JsonFileTask::start(std::string path, JsonParse checked, std::strin
         return result;
     });
     return task;
+}
+
+bool JsonFileTask::ready() const {
+    return !future_.valid() || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 JsonFileTask::Result JsonFileTask::take() {

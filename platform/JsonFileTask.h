@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-// A JSON file read and parsed off the interface thread: started at once, taken (waiting for it
-// if need be) in the frame that needs the tree.
+// A JSON file read and parsed off the interface thread: started at once, and taken in a frame
+// that finds it ready, so no frame waits for the worker.
 class JsonFileTask {
 public:
     struct Result {
@@ -21,6 +21,8 @@ public:
 
     // Whether a read was started and not yet taken.
     bool pending() const { return future_.valid(); }
+    // Whether take() would hand the result over without waiting (also when nothing is pending).
+    bool ready() const;
     // Waits for the read and hands its text and tree over; an empty result once taken.
     Result take();
 

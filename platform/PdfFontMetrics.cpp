@@ -45,4 +45,10 @@ float descent(PdfFont font) {
     if (f == nullptr) return 0.207f;
     return static_cast<float>(-HPDF_Font_GetDescent(f)) / 1000.0f;
 }
+
+float ascent(PdfFont font) {
+    HPDF_Font f = metrics().font(font);
+    if (f == nullptr) return 0.718f;
+    return static_cast<float>(HPDF_Font_GetAscent(f)) / 1000.0f;
+}
 } // namespace PdfFontMetrics

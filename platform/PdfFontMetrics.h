@@ -9,4 +9,6 @@ namespace PdfFontMetrics {
 float width(std::string_view winAnsi, PdfFont font, float size);
 // Distance from the baseline down to the lowest descender, as a share of the font size.
 float descent(PdfFont font);
+// Distance from the baseline up to the top of the capitals and ascenders, as a share of the font size.
+float ascent(PdfFont font);
 } // namespace PdfFontMetrics

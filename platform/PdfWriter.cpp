@@ -126,6 +126,7 @@ void PdfWriter::drawRow(const PdfTable& table, const std::vector<std::string>& c
 }
 
 Routine PdfWriter::addPicture(std::string address, int x, int y) {
+    ++picturesAsked_;
     // The read completes in the next frame, so a document is built frame by frame, one picture
     // load in flight at a time, and the rows drawn after it are read then.
     co_await nextFrame();

@@ -92,6 +92,8 @@ public:
     const std::string& title() const { return title_; }
     const std::string& author() const { return author_; }
     int pageCount() const { return pages_; }
+    // The pictures asked for through addPicture since the process started (read or not).
+    static long picturesAsked() { return picturesAsked_; }
 
     // Adds a page; everything drawn afterwards goes on it. Drawing before the first page adds one.
     void addPage();
@@ -134,4 +136,5 @@ private:
 
     std::string title_, author_;
     int pages_ = 0;
+    static inline long picturesAsked_ = 0;
 };

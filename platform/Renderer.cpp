@@ -187,6 +187,7 @@ void Renderer::draw(Engine& engine) {
     canvas_.clear(kBackground);
     focused_ = engine.focused();
     openLists_.clear();
+    shownPictures_.clear();
     const PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
     const double time = engine.time();
     if (visible(engine.root())) drawChildren(engine.root(), placementOf(engine.root()), whole, time);
@@ -197,6 +198,11 @@ void Renderer::draw(Engine& engine) {
         if (const auto* dropdown = o->get<Dropdown>()) drawOptionList(*o, *dropdown);
     if (layouts_.size() > 4096) layouts_.clear();
     if (fitted_.size() > 4096) fitted_.clear();
+}
+
+void Renderer::keepShownPictures() const {
+    for (const Sprite& picture : shownPictures_)
+        PictureCache::drawn(*picture);
 }
 
 Renderer::Placement Renderer::placementOf(const SceneObject& o) const {
@@ -300,7 +306,10 @@ void Renderer::drawImage(const Image& image, const Parts& parts, const Placement
         quad.height = h;
     }
     if (placed.turned) foreshorten(quad, o);
-    if (onCanvas(quad)) PictureCache::drawn(sprite); // a picture given back is decoded again
+    if (onCanvas(quad)) {
+        PictureCache::drawn(sprite); // a picture given back is decoded again
+        shownPictures_.push_back(image.sprite);
+    }
     canvas_.drawSprite(quad, sprite, color);
 }
 

@@ -48,6 +48,9 @@ public:
     int pixelHeight() const { return canvas_.height(); }
 
     void draw(Engine& engine);
+    // Tells the picture cache that the pictures of the last drawn frame are still shown, for a
+    // frame that is not drawn because nothing on screen changed.
+    void keepShownPictures() const;
     // The last drawn frame: RGBA, top row first.
     const Texture& frame() const { return canvas_.pixels(); }
     // Writes the last drawn frame as a PNG file; false (and a log line) when it cannot.
@@ -135,6 +138,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     const SceneObject* focused_ = nullptr;
     std::vector<const SceneObject*> openLists_;
+    std::vector<Sprite> shownPictures_; // the pictures that fell on the canvas in the last draw
     std::unordered_map<std::string, ShapedText> layouts_;
     std::unordered_map<std::string, ShapedText> fitted_;
     std::unordered_map<std::int64_t, float> spareLeading_; // by font size and boldness

@@ -37,8 +37,9 @@ int SceneObject::siblingIndex() const {
 SceneObject& SceneObject::addChild(std::string childName) {
     auto made = std::make_shared<SceneObject>(std::move(childName));
     made->parent_ = this;
-    children_.push_back(made);
-    return *made;
+    SceneObject& child = *made;
+    children_.push_back(std::move(made));
+    return child;
 }
 
 void SceneObject::detachFromParent() {
@@ -85,11 +86,11 @@ SceneObject* SceneObject::findDescendant(std::string_view descendantName) const 
     return nullptr;
 }
 
-void SceneObject::attach(std::shared_ptr<Component> component) {
+void SceneObject::attach(std::shared_ptr<Component> component, LayoutGroup* layout) {
     component->object_ = this;
-    if (layout_ == nullptr) layout_ = dynamic_cast<LayoutGroup*>(component.get());
-    components_.push_back(component);
+    if (layout_ == nullptr) layout_ = layout;
     if (Engine::exists()) engine().registerComponent(component);
+    components_.push_back(std::move(component));
 }
 
 Vec2 SceneObject::worldPivot() const {

@@ -1,14 +1,14 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Geometry.h"
+#include "platform/LayoutGroup.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
-
-class LayoutGroup;
 
 // One object of a screen's tree: name, tag, active flag, parent and children, local placement,
 // and the components it carries.
@@ -65,7 +65,9 @@ public:
     template <class T, class... Args> T& add(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(component);
+        LayoutGroup* layout = nullptr;
+        if constexpr (std::is_base_of_v<LayoutGroup, T>) layout = &ref; // known here, with no cast
+        attach(std::move(component), layout);
         return ref;
     }
     template <class T> T* get() const {
@@ -107,7 +109,7 @@ private:
         for (const auto& c : children_)
             c->collect<T>(found, includeInactive);
     }
-    void attach(std::shared_ptr<Component> component);
+    void attach(std::shared_ptr<Component> component, LayoutGroup* layout);
     void detachFromParent();
 
     bool active_ = true;

@@ -43,6 +43,14 @@ float ScrollView::verticalNormalizedPosition() const {
     return range <= 0 ? 1.0f : 1.0f - (content->position.y / range);
 }
 
+void ScrollView::scrollToTop(SceneObject& content) {
+    for (SceneObject* at = content.parent(); at != nullptr; at = at->parent())
+        if (auto* view = at->get<ScrollView>(); view != nullptr && view->content.get() == &content) {
+            view->setVerticalNormalizedPosition(1);
+            return;
+        }
+}
+
 void ScrollView::setVerticalNormalizedPosition(float position) {
     if (!content) return;
     content->position.y = (1.0f - std::clamp(position, 0.0f, 1.0f)) * maxOffsetY();

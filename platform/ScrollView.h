@@ -18,6 +18,9 @@ public:
     // 1 at the top, 0 at the bottom.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
+    // Brings the top of `content` back to the top of the scroll view that moves it (nothing when
+    // no scroll view above it moves it): a listing built anew starts at its first row.
+    static void scrollToTop(SceneObject& content);
     void onDrag(const PointerEvent& event) override { scrollBy(event.delta.x, event.delta.y); }
 
     // The height the vertical scroll covers (see above).

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/PictureCache.h"
 #include "platform/PointerRouter.h"
+#include "platform/RedrawCheck.h"
 #include "platform/Renderer.h"
 #include "platform/Settings.h"
 
@@ -22,6 +23,18 @@ struct Window::State {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     SDL_Rect viewport{}; // where the canvas shows inside the window, in window pixels
+
+    // Hands a drawn frame to the window's texture, made again when the frame's size changed.
+    void upload(const Texture& frame) {
+        if (!texture || textureWidth != frame.width || textureHeight != frame.height) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        frame.width, frame.height);
+            textureWidth = frame.width;
+            textureHeight = frame.height;
+        }
+        SDL_UpdateTexture(texture, nullptr, frame.rgba.data(), frame.width * 4);
+    }
 
     ~State() {
         if (texture) SDL_DestroyTexture(texture);
@@ -113,6 +126,8 @@ int Window::run(Engine& engine) {
     State& s = *state_;
     PointerRouter router(engine);
     Renderer renderer(1, 1);
+    RedrawCheck redraw;
+    bool present = true; // the window's contents must be shown again
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool open = true;
@@ -129,6 +144,10 @@ int Window::run(Engine& engine) {
             switch (event.type) {
             case SDL_QUIT:
                 open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                // Shown again, uncovered or resized: what the window showed may be gone.
+                present = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -186,20 +205,24 @@ int Window::run(Engine& engine) {
         last = now;
         engine.step(delta);
 
-        renderer.resize(s.viewport.w, s.viewport.h);
-        renderer.draw(engine);
-        if (!s.texture || s.textureWidth != s.viewport.w || s.textureHeight != s.viewport.h) {
-            if (s.texture) SDL_DestroyTexture(s.texture);
-            s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                          s.viewport.w, s.viewport.h);
-            s.textureWidth = s.viewport.w;
-            s.textureHeight = s.viewport.h;
+        // Drawing, uploading and presenting cost most of a frame; they are skipped while nothing
+        // on screen changed and the window kept what it shows.
+        if (s.viewport.w != renderer.pixelWidth() || s.viewport.h != renderer.pixelHeight()) redraw.forget();
+        if (redraw.needed(engine)) {
+            renderer.resize(s.viewport.w, s.viewport.h);
+            renderer.draw(engine);
+            s.upload(renderer.frame());
+            present = true;
+        } else {
+            renderer.keepShownPictures();
         }
-        SDL_UpdateTexture(s.texture, nullptr, renderer.frame().rgba.data(), renderer.frame().width * 4);
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(s.renderer);
-        SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.viewport);
-        SDL_RenderPresent(s.renderer);
+        if (present) {
+            SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(s.renderer);
+            SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.viewport);
+            SDL_RenderPresent(s.renderer);
+            present = false;
+        }
 
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));

@@ -8,7 +8,8 @@ class Engine;
 
 // The desktop window: a portrait, resizable SDL window that shows the canvas scaled to fit
 // (letterboxed), runs the engine's frames at 60 a second with the real clock, and feeds mouse,
-// finger and keyboard input to the engine through a PointerRouter.
+// finger and keyboard input to the engine through a PointerRouter. A frame is drawn and presented
+// only when something on screen changed (RedrawCheck); between frames the loop sleeps.
 class Window {
 public:
     ~Window();

@@ -208,8 +208,12 @@ template <class Panel> void styleByBrand(Panel& panel, const Brand* brand) {
         panel.colormarca = brand->colour;
         panel.colortexto = brand->text;
         panel.carpetamarca = brand->folder;
+        // Without a known brand the close control keeps its own colours: it stays in sight.
+        dress(panel.obj().findChild("btn_cerrar"), panel.colormarca, panel.colortexto);
+        // The turntable toggle's caption stands on the brand's title bar like the close control.
+        if (SceneObject* caption = panel.obj().findChild("txt_toggle_llanta"))
+            if (Label* label = caption->get<Label>()) label->color = panel.colortexto;
     }
-    dress(panel.obj().findChild("btn_cerrar"), panel.colormarca, panel.colortexto);
     if (panel.logo) panel.logo->sprite = panel.logoPic;
 }
 

@@ -12,6 +12,7 @@
 #include "catalogue/TextRecords.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
+#include "platform/ScrollView.h"
 #include "product/Llanta.h"
 #include "selector/ContentPictures.h"
 #include "selector/btn_filtros.h"
@@ -170,6 +171,7 @@ Routine FiltrosFichaTecnica::filtrado() {
     posy = 205;
     contadorposy = 0;
     DestroyChildren(engine().findWithTag("llantas"));
+    if (SceneObject* content = engine().findWithTag("contenido_llantas")) ScrollView::scrollToTop(*content);
     if (const LoadJSONS* data = store()) {
         const JsonValue products = data->itemDataProducts.root();
         TextList hits;
@@ -192,6 +194,7 @@ Routine FiltrosFichaTecnica::filtrado() {
 Routine FiltrosFichaTecnica::ordenarproducts() {
     const TextList ordered = store() ? brandOrder(listproducts, ProductIndex::ofStore()) : TextList{};
     co_await nextFrame();
+    cardHolder_ = engine().findWithTag("llantas"); // once for all the entries' cards
     for (const std::string& entry : ordered) {
         const auto fields = splitRecord(entry, '_');
         startRoutine(
@@ -201,7 +204,7 @@ Routine FiltrosFichaTecnica::ordenarproducts() {
 }
 
 Routine FiltrosFichaTecnica::crearllanta2D(int /*position*/, std::string product_id, std::string size) {
-    SceneObject* holder = engine().findWithTag("llantas");
+    SceneObject* holder = cardHolder_ ? cardHolder_.get() : engine().findWithTag("llantas");
     if (store() == nullptr || holder == nullptr || !llanta) co_return;
     for (const JsonValue& product : ProductIndex::ofStore().records(product_id)) {
         if (contadorposy % 2 == 0 && contadorposy != 0) {

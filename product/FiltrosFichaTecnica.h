@@ -74,6 +74,7 @@ private:
     void paintBrandButtons(int value);
     void showTabs(bool sizeOpen, bool designOpen);
     void dressCard(SceneObject& card, const JsonValue& product, const std::string& size) const;
+    Ref<SceneObject> cardHolder_; // the holder tagged "llantas", found once per ordering
     void setContentHeight(float height) const;
 
     bool searching_ = false;

@@ -4,6 +4,10 @@
 
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/ImageHeader.h"
+#include "platform/PdfFontMetrics.h"
+
+#include <cmath>
 
 namespace {
 void removeAll(std::string& text, std::string_view part) {
@@ -39,6 +43,11 @@ std::string artworkAddress(std::string_view name) {
     return Folders::package() + "/jpgs/" + std::string(name);
 }
 
+int artworkHeight(const std::string& address) {
+    const auto size = ImageHeader::readFile(address);
+    return size ? size->height : 0;
+}
+
 std::string contentPictureAddress(std::string_view relativePath) {
     const auto inPackage = Files::confined(Folders::package(), relativePath);
     if (!inPackage) return {};
@@ -59,6 +68,23 @@ Routine drawTechnologyRow(PdfWriter& writer, JsonValue technologies, int y) {
 
 Routine drawIconRow(PdfWriter& writer, JsonValue icons, std::string folder, int y) {
     co_await drawPictureRow(writer, icons, "icon_picture", std::move(folder), posx_iconos, y);
+}
+
+InkBand textInk(float baseline, PdfFont font, float size) {
+    return {baseline - PdfFontMetrics::descent(font) * size, baseline + PdfFontMetrics::ascent(font) * size};
+}
+
+int baselineBelow(int y, PdfFont font, float size, InkBand above) {
+    const float overlap = textInk(static_cast<float>(y), font, size).top - above.bottom;
+    return overlap > 0 ? y - static_cast<int>(std::ceil(overlap)) : y;
+}
+
+int pictureBelow(int y, int height, InkBand band) {
+    const auto bottom = static_cast<float>(y);
+    const auto top = static_cast<float>(y + height);
+    const bool crosses = bottom < band.top && top > band.bottom;
+    // Whole units; a hair of rounding in the metrics does not cost a unit.
+    return crosses ? static_cast<int>(std::floor(band.bottom + 0.001f)) - height : y;
 }
 
 int placeBlock(PdfWriter& writer, int top, int height, int bottom, int restart) {

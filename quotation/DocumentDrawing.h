@@ -39,6 +39,8 @@ struct DocumentBrand {
 std::string pictureName(std::string_view text);
 // The address of an artwork file of the package folder's "jpgs/" folder.
 std::string artworkAddress(std::string_view name);
+// The pixel height of the artwork picture at that address; 0 when its header cannot be read.
+int artworkHeight(const std::string& address);
 // "file://" + the package folder when it holds the relative path, otherwise the storage
 // folder, + "/" + the path. A name that would leave its folder gives an empty address (the
 // picture is then skipped).
@@ -52,6 +54,19 @@ std::string recordPicturePath(std::string_view folder, std::string_view pictureT
 Routine drawTechnologyRow(PdfWriter& writer, JsonValue technologies, int y);
 // Draws the product's icon records (its array in appicons) from `folder` into the ten slots.
 Routine drawIconRow(PdfWriter& writer, JsonValue icons, std::string folder, int y);
+
+// The height a line of text inks: from its lowest descender up to its capitals and ascenders.
+struct InkBand {
+    float bottom = 0, top = 0;
+};
+InkBand textInk(float baseline, PdfFont font, float size);
+// The baseline of a title wanted at `y` under a line that inks `above`: `y` when the title's
+// capitals stay clear of that line, otherwise lowered by the overlap only, to a whole unit.
+int baselineBelow(int y, PdfFont font, float size, InkBand above);
+// The lower edge of a picture of `height` wanted at `y` over text that inks `band`: `y` when the
+// picture does not cross that text, otherwise lowered by the overlap only, so that its top meets
+// the text's lowest descender.
+int pictureBelow(int y, int height, InkBand band);
 
 // Where a block of `height` units whose top would stand at `top` goes: at `top` when it ends
 // at or above `bottom`, otherwise on a new page at `restart`.

@@ -4,6 +4,9 @@
 #include "platform/Log.h"
 #include "platform/ShareSheet.h"
 
+#include <chrono>
+#include <future>
+
 namespace DocumentShare {
 SceneObject* showPreview(const Template& preview) {
     SceneObject* holder = engine().findWithTag("PDF");
@@ -26,11 +29,14 @@ Routine shareAtEndOfFrame(std::string path, std::string subject, std::string tex
     ShareSheet::share(path, subject, text);
 }
 
-Routine writeShareAndClose(PdfWriter& writer, std::string path,
+Routine writeShareAndClose(std::shared_ptr<PdfWriter> writer, std::string path,
                            std::function<void(const std::string&)> startShare, std::function<void()> close) {
-    const bool written = writer.write(path);
+    auto writing = std::async(std::launch::async, [writer, path] { return writer->write(path); });
+    do
+        co_await nextFrame();
+    while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    const bool written = writing.get();
     if (!written) Log::error("document not written, nothing shared: " + path);
-    co_await nextFrame();
     if (written) startShare(path);
     co_await nextFrame();
     close();

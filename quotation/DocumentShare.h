@@ -4,6 +4,7 @@
 #include "platform/Template.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class SceneObject;
@@ -21,9 +22,11 @@ void closePreview();
 // one file with the subject and the text. Nobody waits for the share sheet.
 Routine shareAtEndOfFrame(std::string path, std::string subject, std::string text);
 
-// The last steps of a document: writes it to `path`, waits one frame, calls `startShare` with
-// the path, waits one more frame and calls `close`. When the file cannot be written, the
-// failure is logged with "ERROR: ", nothing is shared and the document is closed all the same.
-Routine writeShareAndClose(PdfWriter& writer, std::string path,
+// The last steps of a document: writes it to `path` on a worker while the frames go on, and in
+// the frame after the one that starts the write or, for a long write, the first that finds it
+// done, calls `startShare` with the path, waits one more frame and calls `close`. When the file
+// cannot be written, the failure is logged with "ERROR: ", nothing is shared and the document is
+// closed all the same. The worker shares the writer, so the writer lives until the write ends.
+Routine writeShareAndClose(std::shared_ptr<PdfWriter> writer, std::string path,
                            std::function<void(const std::string&)> startShare, std::function<void()> close);
 } // namespace DocumentShare

@@ -207,7 +207,7 @@ Routine PDF::cargardatos() {
 Routine PDF::CreatePDF() {
     const auto& store = LoadJSONS::_instance;
     const std::string pais = store ? store->pais : std::string();
-    std::unique_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
+    std::shared_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
     PdfWriter& pdf = *writer;
     pdf.addPage();
 
@@ -232,8 +232,12 @@ Routine PDF::CreatePDF() {
     co_await nextFrame();
     const int hc = measuredHeight(characteristics);
     Log::info("hc: " + std::to_string(hc));
-    // The benefits follow the list, also when it went on onto a further page.
-    int yb = printList(pdf, characteristics, 865) - 20;
+    // The benefits follow the list, also when it went on onto a further page; their title goes
+    // down as far as its capitals would strike the list's last line.
+    const int listEnd = printList(pdf, characteristics, 865);
+    int yb = listEnd - 20;
+    if (!PdfWriter::wrap(characteristics, PdfFont::Helvetica, kListSize, kListWidth).empty())
+        yb = baselineBelow(yb, PdfFont::HelveticaBold, 32, textInk(listEnd, PdfFont::Helvetica, kListSize));
 
     const std::string benefits = listText(productEntries(&LoadJSONS::itemDataBenefits, product_id));
     if (cara_bene) cara_bene->text = benefits;
@@ -271,7 +275,7 @@ Routine PDF::CreatePDF() {
         co_return;
     }
     co_await DocumentShare::writeShareAndClose(
-        pdf, *path, [this](const std::string& file) { startRoutine(TakeSSAndShare(file)); },
+        writer, *path, [this](const std::string& file) { startRoutine(TakeSSAndShare(file)); },
         [this] { cerrarpdf(); });
 }
 

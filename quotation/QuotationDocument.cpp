@@ -203,7 +203,7 @@ void QuotationDocument::sendCartEvents() const {
 
 Routine QuotationDocument::CreatePDF() {
     DocumentShare::showPreview(PDF);
-    std::unique_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
+    std::shared_ptr<PdfWriter> writer = PdfWriter::create(kTitle, kAuthor);
     writer->addPage();
     const auto holder = [this](std::string_view tag) {
         SceneObject* own = object() != nullptr ? obj().findActiveWithTag(tag) : nullptr;
@@ -318,19 +318,24 @@ Routine QuotationDocument::CreatePDF() {
         }
         co_await drawTechnologyRow(*writer, productEntries(&LoadJSONS::itemDataTechnologies, productId),
                                    c - 275);
+        const UtqgBlock::Layout utqg{c - 50, 26, 30, c - 55, 26, 22};
         UtqgBlock::draw(
             *writer,
-            UtqgBlock::valueRows(productEntries(&LoadJSONS::itemDataUTQGS, productId), productId, pais),
-            {c - 50, 26, 30, c - 55, 26, 22}, brand.colour);
+            UtqgBlock::valueRows(productEntries(&LoadJSONS::itemDataUTQGS, productId), productId, pais), utqg,
+            brand.colour);
+        // The separators frame the ratings' titles; one that would cross them goes down under them.
+        const std::string separator = artworkAddress("bg_separador_carac_" + brand.word + ".jpg");
+        const int separatorHeight = artworkHeight(separator);
         for (int y : {c - 67, c - 100})
-            co_await writer->addPicture(artworkAddress("bg_separador_carac_" + brand.word + ".jpg"), 23, y);
+            co_await writer->addPicture(separator, 23,
+                                        pictureBelow(y, separatorHeight, UtqgBlock::headerInk(utqg)));
         co_await drawIconRow(*writer, productEntries(&LoadJSONS::itemDataIcons, productId),
                              brand.word + "110x125blanco", c - 405);
         co_await writer->addPicture(contentPictureAddress("llantas220x270/" + picture + ".jpg"), 75, c - 275);
     }
 
     co_await DocumentShare::writeShareAndClose(
-        *writer, newFilePath(), [this](const std::string& path) { startRoutine(TakeSSAndShare(path)); },
+        writer, newFilePath(), [this](const std::string& path) { startRoutine(TakeSSAndShare(path)); },
         [this] { cerrarpdf(); });
     building_ = false;
 }

@@ -1,9 +1,11 @@
 #include "quotation/UtqgBlock.h"
 
+#include "platform/PdfFontMetrics.h"
 #include "quotation/DocumentDrawing.h"
 
 namespace {
 constexpr int kTitleX = 401;
+constexpr float kPadding = 8;
 
 bool named(JsonValue list, size_t position) {
     return position < list.count() && !list.at(position)["utqg_name"].text().empty();
@@ -60,10 +62,19 @@ PdfTable table(const std::vector<ValueRow>& rows, const Layout& layout) {
                 {"Temperature:", PdfAlign::Center, 275}};
     t.headerStyle = {PdfFont::HelveticaBold, layout.headerSize, grey, white};
     t.rowStyle = {PdfFont::Helvetica, layout.valueSize, grey, white};
-    t.padding = 8;
+    t.padding = kPadding;
     for (const auto& row : rows)
         t.rows.push_back({"", row[0], row[1], row[2]});
     return t;
+}
+
+DocumentDrawing::InkBand headerInk(const Layout& layout) {
+    // The header row is its font size plus the padding above and below high; its text stands on
+    // the bottom padding, raised by the font's descent (the table's own rule).
+    const float bottom = static_cast<float>(layout.tableTop) - (layout.headerSize + 2 * kPadding);
+    const PdfFont font = PdfFont::HelveticaBold;
+    return DocumentDrawing::textInk(bottom + kPadding + PdfFontMetrics::descent(font) * layout.headerSize,
+                                    font, layout.headerSize);
 }
 
 void draw(PdfWriter& writer, const std::vector<ValueRow>& rows, const Layout& layout, PdfColor brandColour) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Json.h"
 #include "platform/PdfWriter.h"
+#include "quotation/DocumentDrawing.h"
 
 #include <array>
 #include <string>
@@ -28,5 +29,7 @@ struct Layout {
 
 // The table as drawn: border 0 in white, cell padding 8, grey text on white.
 PdfTable table(const std::vector<ValueRow>& rows, const Layout& layout);
+// Where the header titles ("Treadwear:" ...) ink, from the lowest descender to the capitals.
+DocumentDrawing::InkBand headerInk(const Layout& layout);
 void draw(PdfWriter& writer, const std::vector<ValueRow>& rows, const Layout& layout, PdfColor brandColour);
 } // namespace UtqgBlock

@@ -45,26 +45,38 @@ void titleBar(SceneObject& root, Detalle& panel) {
     auto& logoImage = logo.add<Image>();
     logoImage.preserveAspect = true;
     panel.logo = &logoImage;
-    Label& name = text(bar, "txt_nombre", "", {20, 16}, {300, 40}, 28, Color::black(), Label::Align::Left);
+    // The name and the phrase end 10 short of the turntable toggle on their right.
+    Label& name = text(bar, "txt_nombre", "", {7.5f, 16}, {275, 40}, 28, Color::black(), Label::Align::Left);
     name.bold = true;
     panel.nombre = &name;
-    panel.frase = &text(bar, "txt_frase", "", {20, -22}, {300, 36}, 18, Color::black(), Label::Align::Left);
-    Button& close = button(bar, "btn_cerrar", "X", {270, 0}, {60, 60}, Color::clear(),
-                           bind(panel, &Detalle::desactivardetalle));
+    panel.frase = &text(bar, "txt_frase", "", {7.5f, -22}, {275, 36}, 18, Color::black(), Label::Align::Left);
+    // Navy until the brand's colours dress it, so that a panel of no known brand still shows it.
+    Button& close =
+        button(bar, "btn_cerrar", "X", {270, 0}, {60, 60}, kNavy, bind(panel, &Detalle::desactivardetalle));
     close.obj().setParent(&root); // a direct child of the panel, placed over the bar
     close.obj().position = {270, 440, 0};
 }
 
+// The turntable toggle: its "off" picture, tinted by the toggle, with the "on" picture over it
+// while the turntable shows; its caption under it takes the brand's text colour.
 void turntableToggle(SceneObject& root, SceneObject& scroll) {
     SceneObject& toggle = place(root, "toggle_llanta", {190, 440}, {70, 60});
     auto& image = toggle.add<Image>();
-    image.sprite = packagedPicture("images/toogle_on");
+    image.sprite = packagedPicture("images/toogle_off");
     image.preserveAspect = true;
+    SceneObject& on = place(toggle, "img_activo", {0, 0}, {70, 60});
+    on.add<Image>().sprite = packagedPicture("images/toogle_on");
+    on.get<Image>()->preserveAspect = true;
+    on.get<Image>()->raycastTarget = false;
     auto& view = toggle.add<Scroll_detalle>();
     view.scrollview = &scroll;
     view.imagescrollview = &image;
     toggle.add<Button>().addListener(bind(view, &Scroll_detalle::activarscrollview));
-    text(root, "txt_toggle_llanta", "360°", {190, 404}, {64, 20}, 14, kNavy).bold = true;
+    auto& mark = toggle.add<SelectionMark>();
+    Ref<Scroll_detalle> shown(&view);
+    mark.chosen = [shown] { return shown && shown->selecscrollview; };
+    mark.mark = &on;
+    text(root, "txt_toggle_llanta", "360°", {190, 400}, {64, 20}, 14, kNavy).bold = true;
 }
 } // namespace
 

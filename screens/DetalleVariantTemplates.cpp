@@ -63,7 +63,7 @@ Template panelAr() {
                 auto& logoImage = logo.add<Image>();
                 logoImage.preserveAspect = true;
                 panel.logo = &logoImage;
-                button(root, "btn_cerrar", "X", {280, 440}, {60, 60}, Color::clear(),
+                button(root, "btn_cerrar", "X", {280, 440}, {60, 60}, kNavy,
                        bind(panel, &Detalle_ar::desactivardetalle));
                 panel.respuesta = &text(root, "txt_respuesta", "", {0, -485}, {600, 24}, 14, kNavy);
             }};
@@ -76,7 +76,7 @@ Template panelTire() {
                 panel.packagedObject = [](const std::string& name) {
                     return DetalleTemplates::model3d(name);
                 };
-                button(root, "btn_cerrar", "X", {280, 440}, {60, 60}, Color::clear(),
+                button(root, "btn_cerrar", "X", {280, 440}, {60, 60}, kNavy,
                        bind(panel, &Detalle_tire::desactivardetalle));
             }};
 }

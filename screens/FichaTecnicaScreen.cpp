@@ -123,7 +123,8 @@ void buildFichaTecnicaScreen(SceneObject& root) {
     holder.anchor = {0.5f, 1};
     holder.tag = "llantas";
 
-    // The filters panel, opened over the grid by its button and closed by the search.
+    // The filters panel, opened over the grid by its button and closed by its close control or
+    // the search.
     SceneObject& filters = box(group, "Filtros", {0, -50}, {620, 920}, kGrey);
     SceneObject& showFilters = place(group, "btn_filtros", {0, 470}, {0, 0});
     auto& filtersButton = showFilters.add<btn_filtros>();
@@ -136,7 +137,9 @@ void buildFichaTecnicaScreen(SceneObject& root) {
     sheet.llanta = resultCard();
     brandButtons(filters, sheet);
     filterPanels(filters, sheet);
-    button(filters, "btn_buscar", "Buscar", {0, -360}, {300, 70}, kRed,
+    button(filters, "btn_cerrarfiltros", "Cerrar", {-155, -360}, {280, 70}, kNavy,
+           bind(sheet, &FiltrosFichaTecnica::desactivarfiltros));
+    button(filters, "btn_buscar", "Buscar", {155, -360}, {280, 70}, kRed,
            bind(sheet, &FiltrosFichaTecnica::buscar));
     filters.setActive(false);
 

@@ -60,6 +60,19 @@ Sprite picture(std::optional<Texture> texture) {
     return texture ? std::make_shared<const Texture>(std::move(*texture)) : nullptr;
 }
 
+// Whether a touched tyre loaded a product into the holder: until then nothing offers its panel.
+bool productLoaded() {
+    const Llanta_ar* holder = Llanta_ar::_instance.get();
+    return holder != nullptr && !holder->product_id.empty();
+}
+
+// Shows `object` while a product is loaded; the mark sits on `keeper`, which stays active.
+void shownOnceLoaded(SceneObject& keeper, SceneObject& object) {
+    auto& offered = keeper.add<SelectionMark>();
+    offered.chosen = productLoaded;
+    offered.mark = &object;
+}
+
 // What the touched model's icon holder shows once the icons are loaded. Its close empties the
 // holder it sits in and brings the model back.
 Template iconsContent() {
@@ -101,6 +114,7 @@ SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
         box(target, std::string("caracteristicas_") + printed.productId, {-150, -205}, {260, 50}, kNavy);
     characteristics.add<CaracteristicasRA>();
     text(characteristics, "txt_caracteristicas", "Características", {0, 0}, {250, 40}, 22, Color::white());
+    shownOnceLoaded(target, characteristics);
 
     SceneObject& swatches = place(target, "colores", {140, -205}, {240, 34});
     for (int k = 0; k < 6; ++k) {
@@ -119,7 +133,7 @@ SceneObject& addTarget(SceneObject& parent, const PrintedTarget& printed,
 
 void buildImageTargetsScreen(SceneObject& root) {
     SceneObject& content = ScreenHeader::addSectionFrame(root, "Cámara");
-    Button& back = button(content, "btn_regresar_ra", "Regresar", {0, -440}, {300, 80}, kNavy, {});
+    Button& back = button(content, "btn_regresar_ra", "Regresar", {0, -452}, {300, 64}, kNavy, {});
 
     // Everything an open detail panel hides.
     SceneObject& elements = fill(content, "ElementosRA");
@@ -144,10 +158,14 @@ void buildImageTargetsScreen(SceneObject& root) {
         tracker.targets.push_back(&target);
         Ref<ImageTracker> ref(&tracker);
         const std::string name = target.name;
-        button(elements, std::string("btn_objetivo_") + printed.productId, printed.caption, {x, 420},
-               {196, 56}, kBlue, [ref, name] {
-                   if (ref) ref->track(name);
-               });
+        Button& pointAt = button(elements, std::string("btn_objetivo_") + printed.productId, printed.caption,
+                                 {x, 420}, {196, 56}, kBlue, [ref, name] {
+                                     if (ref) ref->track(name);
+                                 });
+        // The target in view is underlined.
+        underlineChoice(
+            pointAt, [ref, name] { return ref && ref->tracked() && ref->tracked()->name == name; },
+            Color::white(), Color::white(), Color::white());
         x += 205;
     }
 
@@ -177,8 +195,11 @@ void buildImageTargetsScreen(SceneObject& root) {
         swatchButton.obj().findChild("Text")->get<Label>()->fontSize = 18;
     }
 
-    button(elements, "btn_caracteristicas", "Ver características", {-150, -370}, {280, 60}, kRed,
-           bind(fromButton, &CaracteristicasRA::verCaracteristicas));
+    Button& showDetail = button(elements, "btn_caracteristicas", "Ver características", {-150, -370},
+                                {280, 60}, kRed, bind(fromButton, &CaracteristicasRA::verCaracteristicas));
+    // The button and the characteristics targets show once a tyre was touched: before, there is
+    // no product for their panel.
+    shownOnceLoaded(control, showDetail.obj());
     Button& back2model = button(elements, "btn_volver_modelo", "Volver al modelo", {150, -370}, {280, 60},
                                 kNavy, bind(holder, &Llanta_ar::volveralmodelo));
     back2model.obj().setActive(false);

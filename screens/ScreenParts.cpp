@@ -9,6 +9,10 @@
 #include "platform/Slider.h"
 
 namespace ScreenParts {
+namespace {
+// What a button's caption keeps clear of the button's sides and of its top and bottom.
+constexpr Vec2 kCaptionInset{10, 4};
+} // namespace
 
 SceneObject& place(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
     SceneObject& o = parent.addChild(std::move(name));
@@ -45,7 +49,10 @@ Button& button(SceneObject& parent, std::string name, std::string caption, Vec2 
     SceneObject& o = box(parent, std::move(name), position, size, color, Image::Shape::RoundedRectangle);
     auto& b = o.add<Button>();
     if (onClick) b.addListener(std::move(onClick));
-    if (!caption.empty()) text(o, "Text", std::move(caption), {0, 0}, size, 26, captionColor).bold = true;
+    if (!caption.empty())
+        text(o, "Text", std::move(caption), {0, 0},
+             {size.x - 2 * kCaptionInset.x, size.y - 2 * kCaptionInset.y}, 26, captionColor)
+            .bold = true;
     return b;
 }
 

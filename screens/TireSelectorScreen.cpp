@@ -54,7 +54,8 @@ Template sizeButton() {
                 auto& size = root.add<Llanta_tire>();
                 size.godetalle = DetalleTemplates::panel();
                 root.add<Button>().addListener(bind(size, &Llanta_tire::activardetalle));
-                text(root, "txt_medida", "", {-20, 0}, {196, 36}, 15, kNavy, Label::Align::Left);
+                // Clear of the button's left edge and of the add-to-quotation button at its right.
+                text(root, "txt_medida", "", {-14, 0}, {192, 30}, 15, kNavy, Label::Align::Left);
                 addToQuotationButton(root);
             }};
 }
@@ -95,7 +96,7 @@ void rearSizeButton(SceneObject& panel, FiltrosTireSelector& selector) {
                           bind(selector, &FiltrosTireSelector::activarfiltromedidaposterior));
     SceneObject& caption = *rear.obj().findChild("Text");
     caption.position = {-30, 0, 0};
-    caption.size = {186, 56};
+    caption.size = {186, 48};
     SceneObject& off = place(rear.obj(), "img_estado", {95, 0}, {54, 30});
     off.add<Image>().sprite = packagedSprite("images/toogle_off");
     SceneObject& on = place(off, "img_activo", {0, 0}, {54, 30});
@@ -178,6 +179,7 @@ void buildTireSelectorScreen(SceneObject& root) {
     for (const SizeTab& sizeTab : sizeTabs) {
         Ref<FiltrosTireSelector> ref(&selector);
         Image& image = tab(elements, sizeTab.name, sizeTab.caption, {x, 395}, {146, 56}, kTabGrey, {});
+        image.obj().findChild("Text")->get<Label>()->fontSize = 22; // "Compatible" fits the narrow tab
         Ref<SceneObject> pressed(&image.obj());
         image.obj().get<Button>()->addListener([ref, pressed] {
             if (ref && pressed) ref->submenu(*pressed.get());
@@ -207,7 +209,9 @@ void buildTireSelectorScreen(SceneObject& root) {
            bind(showFilters, &btn_filtros::activarfiltros));
     selector.filtros_medida = &sizePanel(filters, selector);
     selector.filtros_vehiculo = &vehiclePanel(filters);
-    button(filters, "btn_buscar", "Buscar", {0, -300}, {300, 70}, kRed,
+    button(filters, "btn_cerrarfiltros", "Cerrar", {-155, -300}, {280, 70}, kNavy,
+           bind(selector, &FiltrosTireSelector::desactivarfiltros));
+    button(filters, "btn_buscar", "Buscar", {155, -300}, {280, 70}, kRed,
            bind(selector, &FiltrosTireSelector::buscar));
 
     // The holder of the product detail panel.

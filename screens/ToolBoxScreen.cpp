@@ -38,6 +38,11 @@ InputField& input(SceneObject& parent, std::string name, std::string placeholder
     return field;
 }
 
+// A panel's own close control, at the foot of the panel.
+void closeButton(SceneObject& panel, std::string name, std::function<void()> close) {
+    button(panel, std::move(name), "Cerrar", {0, -400}, {300, 60}, kNavy, std::move(close));
+}
+
 // --- Warranty panel -------------------------------------------------------------------------
 
 void brandButton(SceneObject& group, const char* name, const char* caption, const char* id, float x,
@@ -121,7 +126,7 @@ SceneObject& calendarPopup(SceneObject& panel, std::string name, Button& opener)
     return backdrop;
 }
 
-void warrantyPanel(SceneObject& panel) {
+void warrantyPanel(SceneObject& panel, ToolBox& tool) {
     auto& warranty = panel.add<Garantia>();
     warranty.fil_articulo = &button(panel, "fil_articulo", "Por artículo", {-150, 435}, {290, 56}, kYellow,
                                     bind(warranty, &Garantia::mostrarGrupoNumero), Color::black());
@@ -166,6 +171,8 @@ void warrantyPanel(SceneObject& panel) {
     button(profundidad, "btn_calcular_garantia", "Calcular", {0, -105}, {400, 60}, kRed,
            bind(warranty, &Garantia::calcularGarantia));
     warranty.group_profundidad = &profundidad;
+
+    closeButton(panel, "btn_cerrar_garantia", bind(tool, &ToolBox::desactivargarantia));
 
     warranty.calendarDOT = &calendarPopup(panel, "CalendarDOT", dot);
     warranty.calendarToday = &calendarPopup(panel, "CalendarToday", today);
@@ -285,7 +292,7 @@ void drawing(SceneObject& result, ToolBox& tool) {
     tool.img_llanta_reemplazo = box(result, "img_llanta_reemplazo", {20, 5}, {120, 6}, kNavy).get<Image>();
 }
 
-void toolboxPanel(SceneObject& panel) {
+ToolBox& toolboxPanel(SceneObject& panel) {
     auto& tool = panel.add<ToolBox>();
     sizeRow(panel, tool, "Medida original", 350, true);
     sizeRow(panel, tool, "Medida de reemplazo", 205, false);
@@ -293,6 +300,7 @@ void toolboxPanel(SceneObject& panel) {
     dropDown<DropDown_frenos_toolbox>(panel, "DropDown_frenos_toolbox", {0, 25}, {560, 60});
     button(panel, "btn_calcular_toolbox", "Calcular", {0, -50}, {400, 60}, kRed,
            bind(tool, &ToolBox::calcular));
+    closeButton(panel, "btn_cerrar_toolbox", bind(tool, &ToolBox::desactivartoolbox));
 
     SceneObject& result = box(panel, "resultado", {0, 0}, panel.size, kGrey);
     tool.resultado = &result;
@@ -315,6 +323,7 @@ void toolboxPanel(SceneObject& panel) {
     button(result, "btn_volver", "Volver a calcular", {0, -400}, {400, 60}, kNavy,
            bind(tool, &ToolBox::volveracalcular));
     result.setActive(false);
+    return tool;
 }
 } // namespace
 
@@ -322,19 +331,27 @@ void buildToolBoxScreen(SceneObject& root) {
     SceneObject& content = ScreenHeader::addSectionFrame(root, "Toolbox");
     SceneObject& switcher = place(content, "PanelSwitch", {0, 478}, {640, 70});
     auto& panels = switcher.add<btn_garantia>();
-    button(switcher, "btn_garantia", "Garantía", {-155, 0}, {300, 60}, kNavy,
-           bind(panels, &btn_garantia::activargarantia));
-    button(switcher, "btn_toolbox", "Toolbox", {155, 0}, {300, 60}, kNavy,
-           bind(panels, &btn_garantia::activartoolbox));
+    Button& showWarranty = button(switcher, "btn_garantia", "Garantía", {-155, 0}, {300, 60}, kNavy,
+                                  bind(panels, &btn_garantia::activargarantia));
+    Button& showToolbox = button(switcher, "btn_toolbox", "Toolbox", {155, 0}, {300, 60}, kNavy,
+                                 bind(panels, &btn_garantia::activartoolbox));
 
     SceneObject& warranty = place(content, "Garantia", {0, -40}, {640, 956});
-    warrantyPanel(warranty);
     SceneObject& toolbox = place(content, "ToolBox", {0, -40}, {640, 956});
-    toolboxPanel(toolbox);
+    warrantyPanel(warranty, toolboxPanel(toolbox));
     toolbox.setActive(false);
     panels.garantia = &warranty;
     panels.toolbox = &toolbox;
     panels.resultado = toolbox.findChild("resultado");
+
+    // The switch underlines the panel shown.
+    for (auto [switchButton, panel] :
+         {std::pair{&showWarranty, &warranty}, std::pair{&showToolbox, &toolbox}}) {
+        Ref<SceneObject> shown(panel);
+        underlineChoice(
+            *switchButton, [shown] { return shown && shown->activeSelf(); }, kYellow, Color::white(),
+            Color::white());
+    }
 
     SceneObject& results = fill(root, "MensajesGarantia");
     results.tag = "mensaje_garantia";

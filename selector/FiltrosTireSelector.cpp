@@ -5,6 +5,7 @@
 #include "catalogue/ScreenControllers.h"
 #include "catalogue/TextRecords.h"
 #include "platform/Engine.h"
+#include "platform/ScrollView.h"
 #include "selector/ContentPictures.h"
 #include "selector/SelectorChoices.h"
 #include "selector/btn_filtros.h"
@@ -116,9 +117,11 @@ void FiltrosTireSelector::buscar() {
 }
 
 // Runs one listing (the search or a size tab) with the guard up, so that nothing else starts
-// building the same lists and cards until its cards are placed.
+// building the same lists and cards until its cards are placed; every listing starts with the grid
+// scrolled to its top.
 Routine FiltrosTireSelector::building(Routine listing) {
     searching_ = true;
+    if (SceneObject* content = engine().findWithTag("contenido_llantas")) ScrollView::scrollToTop(*content);
     co_await std::move(listing);
     searching_ = false;
 }

@@ -257,7 +257,7 @@ void FiltrosTireSelector::makeRoomBelow(const SceneObject& card, SceneObject& ho
     for (const auto& other : holder.children())
         if (other->alive() && other->position.y < top)
             nextRowTop = std::max(nextRowTop.value_or(other->position.y), other->position.y);
-    if (!nextRowTop || bottomOf(card) >= *nextRowTop) return;
+    if (!nextRowTop || bottomOf(card) - kRowGap >= *nextRowTop) return;
     const float shift = std::ceil(*nextRowTop - (bottomOf(card) - kRowGap)); // whole units, like posy
     for (const auto& other : holder.children())
         if (other->alive() && other->position.y < top) other->position.y -= shift;

@@ -285,6 +285,7 @@ TEST_F(AugmentedReality, TheSellerGetsBackFromTheIconsToTheModel) {
 }
 
 TEST_F(AugmentedReality, SwatchesOfTheTargetInViewCanBePutAway) {
+    touch("llanta_27"); // a product loaded: the characteristics target shows
     ASSERT_TRUE(app.driver->tap("btn_ocultar_colores"));
     EXPECT_EQ(app.engine->find("color_27_0"), nullptr);
     EXPECT_NE(app.engine->find("caracteristicas_27"), nullptr);

@@ -1,7 +1,9 @@
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
+#include "platform/Dropdown.h"
 #include "platform/Image.h"
+#include "platform/Renderer.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenParts.h"
 #include "shell/MensajeSalir.h"
@@ -118,4 +120,35 @@ TEST(BackKey, AScreenChangeClearsTheDetailPanelFlag) {
     app.frames(1);
     app.driver->key("back");
     EXPECT_TRUE(app.driver->untilScreen("Menu", 10));
+}
+
+TEST(BackKey, AnOpenListClosesAsTheScreenChangeBegins) {
+    struct Case {
+        const char* button; // opens the section from the menu
+        const char* screen;
+        const char* list;
+    };
+    for (auto c : {Case{"btn_tireselector", "TireSelector", "DropDown_ancho_tire"},
+                   {"btn_cotizador", "Cotizador", "DropDown_ancho_cotizador"}}) {
+        TestApp app;
+        ASSERT_TRUE(app.sampleSellerDevice());
+        app.start();
+        ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+        ASSERT_TRUE(app.driver->tap(c.button));
+        ASSERT_TRUE(app.driver->untilScreen(c.screen, 10));
+        app.frames(2);
+        if (std::string(c.screen) == "TireSelector") {
+            ASSERT_TRUE(app.driver->tap("fil_medida"));
+        }
+        ASSERT_TRUE(app.driver->tap(c.list)) << c.list;
+        const Dropdown& list = *app.engine->find(c.list)->get<Dropdown>();
+        ASSERT_TRUE(list.expanded) << c.list;
+        const Vec2 option = Renderer::optionRect(*app.engine->find(c.list), list, 1).centre();
+        ASSERT_EQ(app.driver->at(option), c.list) << "the open list takes the press";
+
+        app.driver->key("back");
+        EXPECT_FALSE(list.expanded) << c.screen;
+        EXPECT_EQ(app.driver->at(option), "LoadingScreen") << c.screen;
+        EXPECT_TRUE(app.driver->untilScreen("Menu", 10)) << c.screen;
+    }
 }

@@ -310,11 +310,11 @@ TEST_F(CatalogueUpdate, TheBarShowsTheProgressOfEachFileFetched) {
     startOnMenu("peru;Ana;1;ana@example.org");
     reDownload();
     const auto recordFrame = app.driver->afterFrame;
-    std::map<std::string, float> fullest; // by status text, the fullest bar it showed with
+    std::map<std::string, float> fullest; // by status text shown, the fullest bar shown with it
     app.driver->afterFrame = [&] {
         recordFrame();
         if (!UpdateElements::_instance || !LoadingBarScript::_instance) return;
-        float& bar = fullest[UpdateElements::_instance->mensaje];
+        float& bar = fullest[LoadingBarScript::_instance->text_loading->text];
         bar = std::max(bar, LoadingBarScript::_instance->slider_progress_bar->value());
     };
     ASSERT_TRUE(app.driver->until([&] { return screens.size() >= 3; }, 30));

@@ -208,11 +208,20 @@ TEST_F(DetailPanel, BrandStylesThePanel) {
         Color colour, text;
         const char* folder;
         bool logo;
+        Color closeColour, closeText; // the close control and the turntable caption on the title bar
     };
-    for (auto c : {Case{"1", {249, 164, 49, 255}, Color::black(), "veltrano", true},
-                   {"2", {201, 35, 39, 255}, Color::white(), "halvorn", true},
-                   {"3", {29, 95, 164, 255}, Color::white(), "tessaro", true},
-                   {"9", Color::clear(), Color::clear(), "", false}}) {
+    for (auto c :
+         {Case{"1",
+               {249, 164, 49, 255},
+               Color::black(),
+               "veltrano",
+               true,
+               {249, 164, 49, 255},
+               Color::black()},
+          {"2", {201, 35, 39, 255}, Color::white(), "halvorn", true, {201, 35, 39, 255}, Color::white()},
+          {"3", {29, 95, 164, 255}, Color::white(), "tessaro", true, {29, 95, 164, 255}, Color::white()},
+          // No known brand: the close control keeps its navy, so that it stays in sight.
+          {"9", Color::clear(), Color::clear(), "", false, ScreenParts::kNavy, Color::white()}}) {
         Detalle& panel = open("38", c.brand);
         EXPECT_EQ(panel.colormarca, c.colour) << c.brand;
         EXPECT_EQ(panel.colortexto, c.text) << c.brand;
@@ -220,8 +229,11 @@ TEST_F(DetailPanel, BrandStylesThePanel) {
         EXPECT_EQ(panel.background_tit->color, c.colour) << c.brand;
         EXPECT_EQ(panel.logo->sprite != nullptr, c.logo) << c.brand;
         SceneObject* close = panel.obj().findChild("btn_cerrar");
-        EXPECT_EQ(close->get<Image>()->color, c.colour) << c.brand;
-        EXPECT_EQ(close->getInChildren<Label>()->color, c.text) << c.brand;
+        EXPECT_EQ(close->get<Image>()->color, c.closeColour) << c.brand;
+        EXPECT_EQ(close->getInChildren<Label>()->color, c.closeText) << c.brand;
+        EXPECT_EQ(panel.obj().findChild("txt_toggle_llanta")->get<Label>()->color,
+                  c.logo ? c.text : ScreenParts::kNavy)
+            << c.brand;
         EXPECT_EQ(panel.tagged("beneficios")->findChild("titulo")->get<Image>()->color, c.colour) << c.brand;
         if (std::string(c.brand) == "2") {
             EXPECT_EQ(panel.logo->sprite->name, "images/ico_halvorn");

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -60,11 +63,16 @@ protected:
         writer = PdfWriter::create(kTitle, kAuthor);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+    // Steps frames until the routine ends: at least `maxFrames` of them, and past that for as long
+    // as a worker (the document's write) may take, up to ten seconds.
     void run(Routine routine, int maxFrames = 20) {
         auto done = std::make_shared<bool>(false);
         host->startRoutine(markDone(std::move(routine), done));
-        for (int i = 0; i < maxFrames && !*done; ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0; !*done && (i < maxFrames || std::chrono::steady_clock::now() < deadline); ++i) {
             engine.step();
+            if (i >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_TRUE(*done);
     }
     std::vector<PdfCall> pictures() const { return recorder.recording->of(PdfCall::Kind::Picture); }
@@ -76,7 +84,7 @@ protected:
     PdfRecorder::Installed recorder;
     Engine engine{Engine::Clock::Virtual};
     Host* host = nullptr;
-    std::unique_ptr<PdfWriter> writer;
+    std::shared_ptr<PdfWriter> writer;
 };
 
 TEST(DocumentConventionsPictures, EndingsAreReplacedAndEmptyNamesTakeThePlaceholder) {
@@ -227,7 +235,7 @@ TEST_F(DocumentConventions, ThePreviewClosesOneFrameAfterTheShareStepBegins) {
         steps.push_back("close, shares " + std::to_string(shares()));
         DocumentShare::closePreview();
     };
-    run(DocumentShare::writeShareAndClose(*writer, storage + "/cotizacion123456.pdf", startShare, close));
+    run(DocumentShare::writeShareAndClose(writer, storage + "/cotizacion123456.pdf", startShare, close));
     engine.step();
     EXPECT_EQ(steps, (std::vector<std::string>{"share begins, previews 2", "close, shares 1"}));
     EXPECT_EQ(holder().childCount(), 0);
@@ -249,7 +257,7 @@ TEST_F(DocumentConventions, AFailedWriteIsLoggedSharesNothingAndStillCloses) {
     bool shared = false;
     Log::Capture log;
     run(DocumentShare::writeShareAndClose(
-        *writer, storage + "/x.pdf", [&](const std::string&) { shared = true; },
+        writer, storage + "/x.pdf", [&](const std::string&) { shared = true; },
         [] { DocumentShare::closePreview(); }));
     engine.step();
     EXPECT_FALSE(shared);

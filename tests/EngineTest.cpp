@@ -50,6 +50,21 @@ struct Stepper : Component {
         co_await waits();
         events.push_back("after child");
     }
+    Routine oneFrame() {
+        co_await nextFrame();
+        events.push_back("child ends " + std::to_string(engine().frameCount()));
+    }
+    // Two awaited steps of one frame each, one inside another.
+    Routine twoLevels() {
+        co_await oneFrame();
+        events.push_back("caller goes on " + std::to_string(engine().frameCount()));
+    }
+    Routine steps() {
+        co_await twoLevels();
+        events.push_back("outer goes on " + std::to_string(engine().frameCount()));
+        co_await oneFrame();
+        events.push_back("done " + std::to_string(engine().frameCount()));
+    }
 };
 
 class EngineTest : public ::testing::Test {
@@ -114,6 +129,19 @@ TEST_F(EngineTest, AwaitedRoutineResumesItsCallerWhenDone) {
         engine_.step();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events.back(), "after child");
+}
+
+TEST_F(EngineTest, CallersOfARoutineThatEndsAfterAFrameGoOnInThatFrame) {
+    engine_.registerScreen("Test", [](SceneObject& root) { root.addChild("s").add<Stepper>(); });
+    engine_.openFirstScreen("Test");
+    engine_.step(); // frame 1
+    auto* stepper = engine_.findComponent<Stepper>();
+    stepper->startRoutine(stepper->steps());
+    engine_.step();
+    engine_.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"child ends 2", "caller goes on 2", "outer goes on 2",
+                                                "child ends 3", "done 3"}));
+    EXPECT_EQ(engine_.runningRoutines(), 0u);
 }
 
 TEST_F(EngineTest, DestroyingTheOwnerStopsItsRoutinesAndEmptiesReferences) {

@@ -191,3 +191,13 @@ TEST_F(FilesTest, LeftoverTemporaryFilesAreRecognisedAndRemovedEverywhereBelow) 
     EXPECT_EQ(Files::list(dir), (std::vector<std::string>{".hidden", "guia.tmp-1.pdf", "rodada_sport"}));
     EXPECT_EQ(Files::list(dir + "/rodada_sport"), std::vector<std::string>{"7.jpg"});
 }
+
+TEST_F(FilesTest, LeftoverRemovalKeepsTheTemporaryFilesOfWritesUnderWay) {
+    const auto aside = Files::writeAside(dir + "/appwidths.json", "new");
+    ASSERT_TRUE(aside);
+    ASSERT_TRUE(Files::writeText(dir + "/.appseries.json.tmp-k1ll3d", "half"));
+    EXPECT_EQ(Files::removeLeftovers(dir), 1);
+    ASSERT_TRUE(Files::moveInto(*aside, dir + "/appwidths.json"));
+    EXPECT_EQ(Files::readText(dir + "/appwidths.json").value_or(""), "new");
+    EXPECT_EQ(Files::list(dir), std::vector<std::string>{"appwidths.json"});
+}

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -203,8 +205,13 @@ TEST(JsonFileTask, GivesTheFileTextAndTreeOnce) {
     JsonFileTask fresh = JsonFileTask::start(path);
     JsonFileTask kept = JsonFileTask::start(path, checked, text);
     JsonFileTask stale = JsonFileTask::start(path, other, R"({"z":true})");
+    EXPECT_TRUE(JsonFileTask().ready()); // nothing to wait for
     for (JsonFileTask* task : {&fresh, &kept, &stale}) {
         ASSERT_TRUE(task->pending());
+        // A frame polls until the worker is done; take() then waits for nothing.
+        for (int spins = 0; !task->ready() && spins < 5000; ++spins)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(task->ready());
         const JsonFileTask::Result result = task->take();
         EXPECT_EQ(result.text, text);
         ASSERT_TRUE(result.parse.ok()) << result.parse.error;
@@ -212,6 +219,7 @@ TEST(JsonFileTask, GivesTheFileTextAndTreeOnce) {
         EXPECT_EQ(result.parse.root()["a\"b"][2].text(), "x\u00e9");
         EXPECT_EQ(result.parse.root()["z"].text(), "false");
         EXPECT_FALSE(task->pending());
+        EXPECT_TRUE(task->ready());
         EXPECT_FALSE(task->take().text);
     }
     EXPECT_EQ(JsonFileTask::start(path, checked, text).take().parse.document, checked.document);

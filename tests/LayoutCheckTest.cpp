@@ -107,6 +107,8 @@ TEST(LayoutCheck, TyreSelectorResultsAndDetailPanel) {
     onTheMenu(app);
     walk(app, {
                   {"the tyre selector", {"tap btn_tireselector", "until-screen TireSelector", "frames 5"}},
+                  {"the filters closed and open again",
+                   {"tap btn_cerrarfiltros", "tap btn_mostrarfiltros", "frames 2"}},
                   {"the search by size",
                    {"tap fil_medida", "frames 2", "choose DropDown_ancho_tire 205",
                     "choose DropDown_serie_tire 55", "choose DropDown_rin_tire 16"}},
@@ -160,6 +162,24 @@ TEST(LayoutCheck, WarrantyAndToolbox) {
                    {"type diametro_o 205", "type ancho_o 55", "type rin_o 16", "type diametro_r 215",
                     "type ancho_r 50", "type rin_r 17", "choose DropDown_vehiculo_toolbox AUTOMOVIL",
                     "choose DropDown_frenos_toolbox ABS", "tap btn_calcular_toolbox", "frames 10"}},
+                  {"both panels closed", {"tap btn_volver", "tap btn_cerrar_toolbox", "frames 2"}},
+              });
+}
+
+// The Mexico variants: four brand buttons on the technical sheet, three in the warranty.
+TEST(LayoutCheck, MexicoBrandButtons) {
+    TestApp app;
+    ASSERT_TRUE(app.sampleSellerDevice("mexico;Jorge Ramirez;1;jorge@example.com"));
+    app.start();
+    ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+    app.frames(2);
+    walk(app, {
+                  {"the technical sheet's filters",
+                   {"tap btn_fichatecnica", "until-screen FichaTecnica", "frames 5", "tap btn_mostrarfiltros",
+                    "frames 2"}},
+                  {"the warranty by measure",
+                   {"tap btn_regresar", "until-screen Menu", "tap btn_toolbox", "until-screen ToolBox",
+                    "tap fil_medida", "frames 2"}},
               });
 }
 

@@ -37,6 +37,7 @@ SceneObject& button(SceneObject& parent, const char* name, Vec2 at, Vec2 size, c
         auto& label = place(o, "Text", {0, 0}, captionSize.x > 0 ? captionSize : size).add<Label>();
         label.text = caption;
         label.wrap = false;
+        label.align = Label::Align::Center;
     }
     return o;
 }
@@ -127,6 +128,31 @@ TEST(LayoutFindings, FindWhatAFingerCannotReachOrAnEyeCannotRead) {
              button(root, "btn_bajito", {0, 0}, {300, 8}, "Aceptar");
          },
          {"Text text past its box"}},
+        {"a caption that fills its button to the side edges",
+         [](SceneObject& root) {
+             Label* caption = button(root, "btn_lleno", {0, 0}, {120, 60}, "Aurora Touring")
+                                  .findChild("Text")
+                                  ->get<Label>();
+             caption->fontSize = 20;
+         },
+         {"Text text at the edge of btn_lleno"}},
+        {"a caption too long for its button even at its smallest size",
+         [](SceneObject& root) {
+             button(root, "btn_largo", {0, 0}, {100, 60}, "Medida compatible");
+         },
+         {"Text text at the edge of btn_largo", "Text text cut"}},
+        {"a text that runs under a control beside it, and one on a panel over a control",
+         [](SceneObject& root) {
+             auto& phrase = place(root, "txt_frase", {-40, 300}, {300, 36}).add<Label>();
+             phrase.text = "Resistencia para el trabajo diario en la ciudad";
+             phrase.fontSize = 18;
+             button(root, "toggle", {130, 300}, {70, 60});
+             button(root, "btn_tarjeta", {0, -200}, {300, 200});
+             SceneObject& panel = picture(root, "Filtros", {0, -200}, {600, 400});
+             auto& title = place(panel, "txt_titulo", {0, 0}, {400, 40}).add<Label>();
+             title.text = "Filtros de búsqueda";
+         },
+         {"txt_frase text crosses toggle"}},
         {"a caption beside its tile",
          [](SceneObject& root) {
              SceneObject& tile = button(root, "btn_tile", {0, 0}, {200, 150});

@@ -10,6 +10,7 @@
 #include "platform/PdfRecorder.h"
 #include "platform/Serializer.h"
 #include "quotation/FiltrosCotizador.h"
+#include "support/DocumentInk.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,11 @@ TEST_F(QuotationDocumentScreen, LaysOutLinesServicesTotalsAndProductBlocks) {
     EXPECT_EQ(r.texts("Trayecto VX").size(), 1u);
     EXPECT_EQ(r.texts("Urbano Plus").size(), 1u);
     EXPECT_EQ(yOf(pictures(r, "llantas220x270/trayecto_vx.jpg")), (std::vector<float>{274}));
-    EXPECT_EQ(yOf(pictures(r, "bg_separador_carac_veltrano.jpg")), (std::vector<float>{482, 449}));
+    // The separators frame the ratings' titles: the upper one would cross their capitals at
+    // c - 67, so it stands under their descenders (c - 89), the lower one at c - 100.
+    EXPECT_EQ(yOf(pictures(r, "bg_separador_carac_veltrano.jpg")), (std::vector<float>{456, 449}));
+    EXPECT_EQ(picturesOverText(r, "bg_separador"), std::vector<std::string>{});
+    EXPECT_EQ(textOverText(r), std::vector<std::string>{});
     // Nothing is drawn off the page.
     for (const auto& call : r.calls) {
         const bool drawn = call.kind == PdfCall::Kind::Picture || call.kind == PdfCall::Kind::Text;

@@ -13,6 +13,7 @@
 #include "screens/DetalleTemplates.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenParts.h"
+#include "support/DocumentInk.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -225,30 +226,30 @@ TEST_F(TechnicalSheetDocument, ListsAreMeasuredAsTheyArePrintedAndTheTableFollow
     EXPECT_FLOAT_EQ(title[0].x, 56);
     EXPECT_FLOAT_EQ(title[0].y, 900);
     EXPECT_EQ(title[0].color, PdfColor::grey(1));
-    // The long entry wraps: four printed lines, 30 apart from 835, so "Beneficios:" stands at
-    // 845 - 120.
-    const auto lines = textsBetween(865, 845 - 120 + 1);
+    // The long entry wraps: four printed lines, 30 apart from 835, so the last one stands on 745
+    // and "Beneficios:" 28 under it, where its capitals clear that line's descenders.
+    const auto lines = textsBetween(865, 745 - 28 + 1);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].text, "- Primera");
     EXPECT_FLOAT_EQ(lines[0].y, 835);
     EXPECT_FLOAT_EQ(lines[3].y, 745);
     const auto benefits = rec.texts("Beneficios:");
     ASSERT_EQ(benefits.size(), 1u);
-    EXPECT_FLOAT_EQ(benefits[0].y, 725);
-    EXPECT_EQ(pictures("bg_separador_tessaro.jpg").back().y, 710);
+    EXPECT_FLOAT_EQ(benefits[0].y, 717);
+    EXPECT_EQ(pictures("bg_separador_tessaro.jpg").back().y, 702);
     const auto firstBenefit = rec.texts("- Uno");
     ASSERT_EQ(firstBenefit.size(), 1u);
-    EXPECT_FLOAT_EQ(firstBenefit[0].y, 680);
+    EXPECT_FLOAT_EQ(firstBenefit[0].y, 672);
 
-    // Table from 725 - 60 - 201 = 464: titles at 429, rows of 35 from 429 in databook order.
+    // Table from 717 - 60 - 201 = 456: titles at 421, rows of 35 from 421 in databook order.
     const auto table = pictures("tabla_pdf.jpg");
     ASSERT_EQ(table.size(), 1u);
     EXPECT_FLOAT_EQ(table[0].x, 14);
-    EXPECT_FLOAT_EQ(table[0].y, 429);
+    EXPECT_FLOAT_EQ(table[0].y, 421);
     const auto codes = rec.texts("1001");
     ASSERT_EQ(codes.size(), 1u);
-    EXPECT_LT(codes[0].y, 429);
-    EXPECT_GT(codes[0].y, 429 - 35);
+    EXPECT_LT(codes[0].y, 421);
+    EXPECT_GT(codes[0].y, 421 - 35);
     // The "X_L" value splits: "L" takes the side's column and the last value drops out.
     EXPECT_EQ(rec.texts("X").size(), 1u);
     EXPECT_EQ(rec.texts("L").size(), 1u);
@@ -258,10 +259,11 @@ TEST_F(TechnicalSheetDocument, ListsAreMeasuredAsTheyArePrintedAndTheTableFollow
         if (fill.height == 35 && fill.x == 10) rowFills.push_back(fill);
     ASSERT_EQ(rowFills.size(), 2u);
     EXPECT_EQ(rowFills[0].color, kTessaro);
-    EXPECT_FLOAT_EQ(rowFills[0].y, 429 - 35);
+    EXPECT_FLOAT_EQ(rowFills[0].y, 421 - 35);
     EXPECT_EQ(rowFills[1].color, kLightGrey);
-    EXPECT_FLOAT_EQ(rowFills[1].y, 429 - 70);
+    EXPECT_FLOAT_EQ(rowFills[1].y, 421 - 70);
     EXPECT_EQ(rec.texts("1002").front().y, rec.texts("X").front().y); // second row: the code after "X"
+    EXPECT_EQ(textOverText(rec), Texts{});
 }
 
 TEST_F(TechnicalSheetDocument, SizeTableThatDoesNotFitStartsOnANewPageWithItsTitles) {
@@ -347,7 +349,8 @@ TEST_F(TechnicalSheetDocument, LongCharacteristicsGoOnOnANewPageAndTheBenefitsFo
     const auto title = rec.texts("Beneficios:");
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].page, 2);
-    EXPECT_FLOAT_EQ(title[0].y, 1440); // 1700 - 8 x 30 - 20
+    EXPECT_FLOAT_EQ(title[0].y, 1432); // 1700 - 8 x 30 - 28: clear of the last line's descenders
+    EXPECT_EQ(textOverText(rec), Texts{});
     EXPECT_EQ(rec.texts("- Uno").at(0).page, 2);
     for (const auto& text : rec.of(PdfCall::Kind::Text))
         EXPECT_GE(text.y, 50) << text.text;

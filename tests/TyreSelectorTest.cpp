@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 using TextList = std::vector<std::string>;
@@ -418,4 +419,51 @@ TEST_F(TyreSelectorScreen, TabsAndTogglesShowTheirStateAndTheLastSizeRowScrollsI
     EXPECT_GE(view.y, 0);
     EXPECT_GE(last.y, view.y);
     EXPECT_LE(last.y + last.height, view.y + view.height);
+}
+
+// Under every grid row the next one begins 50 below the row's tallest card, or 50 below the
+// row's least height of 405, whichever is lower, also where a card got a size after the rows
+// below it were placed.
+TEST(TyreSelectorGrid, EveryRowKeepsTheGapUnderTheTallestCardAboveIt) {
+    struct Case {
+        const char* seller;
+        const char* brand;
+        const char* model;
+        const char* year;
+    };
+    const Case cases[] = {
+        {"peru;Ana Quispe;1;ana@example.org", "PAMPA", "LLANURA", "2019"},
+        {"peru;Ana Quispe;1;ana@example.org", "PAMPA", "LLANURA", "2020"},
+        {"mexico;Jorge Ramirez;1;jorge@example.com", "QUETZAL", "JADE", "2021"},
+        {"mexico;Jorge Ramirez;1;jorge@example.com", "QUETZAL", "JADE", "2022"},
+        {"mexico;Jorge Ramirez;1;jorge@example.com", "QUETZAL", "JADE", "2023"},
+        {"mexico;Jorge Ramirez;1;jorge@example.com", "QUETZAL", "JADE", "2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.year);
+        TestApp app;
+        ASSERT_TRUE(app.sampleSellerDevice(c.seller));
+        app.start();
+        ASSERT_TRUE(app.driver->untilScreen("Menu", 10));
+        for (const std::string& command : std::vector<std::string>{
+                 "tap btn_tireselector", "until-screen TireSelector", "frames 2", "tap fil_vehiculo",
+                 "frames 2", std::string("choose DropDown_marca ") + c.brand,
+                 std::string("choose DropDown_modelo ") + c.model,
+                 std::string("choose DropDown_anio ") + c.year, "tap btn_buscar", "frames 10",
+                 "tap btn_medidacompatible", "frames 30"})
+            ASSERT_TRUE(app.driver->execute(command).ok) << command;
+
+        std::map<float, float, std::greater<>> lowestBottomByTop;
+        for (const auto& card : app.engine->findWithTag("llantas")->children()) {
+            if (!card->alive()) continue;
+            const float bottom = card->position.y - card->size.y;
+            auto [row, added] = lowestBottomByTop.emplace(card->position.y, bottom);
+            if (!added) row->second = std::min(row->second, bottom);
+        }
+        ASSERT_GE(lowestBottomByTop.size(), 3u);
+        for (auto row = lowestBottomByTop.begin(); std::next(row) != lowestBottomByTop.end(); ++row) {
+            const auto [top, lowestBottom] = *row;
+            EXPECT_EQ(std::next(row)->first, std::min(top - 405, lowestBottom) - 50) << "row at " << top;
+        }
+    }
 }

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 TEST(TreadWear, RemainingTreadAndWearAgainstTheFloor) {
@@ -78,6 +80,28 @@ TEST(TreadRecords, LastMatchInDocumentOrderWins) {
     EXPECT_EQ(TreadRecords::byMeasure(databook.root(), "21", "205/55R16", &code).depth_mm, "8.4");
     EXPECT_FALSE(TreadRecords::byMeasure(databook.root(), "27", "205/55R16").found());
     EXPECT_EQ(TreadRecords::design(JsonDocument::parse(kProducts).root(), "27"), "Carga VN");
+}
+
+// The index by code finds what the walk finds, for the catalogue it was built from only.
+TEST(TreadRecords, TheIndexByCodeAgreesWithTheWalkForItsOwnCatalogue) {
+    const auto databook = JsonDocument::parse(kDatabook);
+    TreadRecords::prepareIndex(databook);
+    for (int spins = 0; !TreadRecords::indexReady(databook) && spins < 5000; ++spins)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(TreadRecords::indexReady(databook));
+    for (const char* code : {"555", "12345", "012345", "556", "999", ""}) {
+        const auto walked = TreadRecords::byCode(databook.root(), code);
+        const auto indexed = TreadRecords::byCode(databook, code);
+        EXPECT_EQ(indexed.ic_iv, walked.ic_iv) << code;
+        EXPECT_EQ(indexed.depth_mm, walked.depth_mm) << code;
+        EXPECT_EQ(indexed.product_id, walked.product_id) << code;
+    }
+    EXPECT_EQ(TreadRecords::byCode(databook, "555").ic_iv, "122L");
+
+    // Another catalogue is not answered from this one's index.
+    const auto other = JsonDocument::parse(R"({"9":[{"code":"555","ic_iv":"99Z","depth_mm":"6.0"}]})");
+    EXPECT_FALSE(TreadRecords::indexReady(other));
+    EXPECT_EQ(TreadRecords::byCode(other, "555").ic_iv, "99Z");
 }
 
 // The screen "ToolBox" over a store holding the small catalogue above.

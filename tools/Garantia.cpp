@@ -108,6 +108,7 @@ void Garantia::start() {
     txt_variable1 = inMexico ? "Profundidad original: " : "Prof. labrado original: ";
     setShown(botones_mexico, inMexico);
     setShown(botones_nomexico, !inMexico);
+    if (store()) TreadRecords::prepareIndex(store()->itemDataDatabook);
 }
 
 bool Garantia::mexico() const {
@@ -219,7 +220,8 @@ void Garantia::buscarArticulo() {
         if (!mexico()) code = TreadRecords::withoutLeadingZero(typed);
         Log::info("product_code si es 0 al inicio: " + code);
     }
-    const TreadRecords::Record record = TreadRecords::byCode(databook(), code);
+    const TreadRecords::Record record =
+        store() ? TreadRecords::byCode(store()->itemDataDatabook, code) : TreadRecords::Record();
     const std::string design =
         store() ? TreadRecords::design(store()->itemDataProducts.root(), record.product_id) : "";
     showFound(joined({record.mesure, record.ic_iv, record.ring_protection, record.side, design}),
@@ -257,7 +259,8 @@ void Garantia::calcularGarantia() {
             MensajeAdvertencia::show(kNoArticle);
             return;
         }
-        original = TreadRecords::byCode(databook(), TreadRecords::withoutLeadingZero(typed)).depth_mm;
+        const std::string code = TreadRecords::withoutLeadingZero(typed);
+        original = store() ? TreadRecords::byCode(store()->itemDataDatabook, code).depth_mm : "";
     } else {
         const auto measure = chosenMeasure();
         if (!measure) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Json.h"
 
+#include <memory>
 #include <string>
 
 // The size records of the catalogue's databook that the warranty reads: a record's texts by
@@ -17,6 +18,13 @@ struct Record {
 
 // Every product's records in document order, matching "code".
 Record byCode(JsonValue databook, const std::string& code);
+// The same through the databook's index by code, once it is built (prepareIndex), so a search
+// does not walk every record; until then, through the walk.
+Record byCode(const JsonParse& databook, const std::string& code);
+// Starts building the index by code of this databook on a worker, once per databook.
+void prepareIndex(const JsonParse& databook);
+// Whether the index of this databook is built (the next search takes it).
+bool indexReady(const JsonParse& databook);
 // The records of one product matching "mesure", and "code" too when `code` is given.
 Record byMeasure(JsonValue databook, const std::string& productId, const std::string& mesure,
                  const std::string* code = nullptr);

@@ -20,12 +20,18 @@
 namespace {
 // Canvas units of rounding that never count as a fault.
 constexpr float kTolerance = 0.5f;
+// What a caption keeps clear inside the control it sits on, on every side.
+constexpr float kCaptionMargin = 4;
 const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 bool within(const Rect& inner, const Rect& outer, float slackY = 0) {
     return inner.x >= outer.x - kTolerance && inner.x + inner.width <= outer.x + outer.width + kTolerance &&
            inner.y >= outer.y - slackY - kTolerance &&
            inner.y + inner.height <= outer.y + outer.height + slackY + kTolerance;
+}
+
+Rect inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
 }
 
 template <class C> bool present(const C* c) {
@@ -170,16 +176,50 @@ const SceneObject* controlOf(const SceneObject& label) {
     return nullptr;
 }
 
-void checkLabel(const SceneObject& object, std::vector<std::string>& findings) {
+// Whether the part of a control that a label's text reaches lies under a picture nothing shows
+// through, drawn over the control and not over the label (a panel the label stands on).
+bool hiddenUnder(const Shown& shown, const SceneObject& control, const SceneObject& label, const Rect& part) {
+    for (const SceneObject* panel : shown.opaque)
+        if (drawnOver(shown, *panel, control) && !drawnOver(shown, *panel, label) &&
+            within(part, panel->worldRect()))
+            return true;
+    return false;
+}
+
+// A control whose area a label's text reaches into, when the label is no part of it: the text
+// runs under or over that control.
+void checkCrossing(const Shown& shown, const SceneObject& label, const Rect& lines,
+                   std::vector<std::string>& findings) {
+    const Rect ink = lines.intersect(ScriptDriver::placementOf(label).shown);
+    if (ink.empty()) return;
+    for (const SceneObject* control : shown.controls) {
+        if (isInside(&label, *control) || isInside(control, label)) continue;
+        const Rect area = ScriptDriver::placementOf(*control).shown;
+        if (outOfPlay(shown, *control, area.centre()) || outOfPlay(shown, label, ink.centre())) continue;
+        const Rect common = ink.intersect(area);
+        if (common.width > kTolerance && common.height > kTolerance &&
+            !hiddenUnder(shown, *control, label, common))
+            add(findings, label.name + " text crosses " + control->name);
+    }
+}
+
+void checkLabel(const Shown& shown, const SceneObject& object, std::vector<std::string>& findings) {
     const Renderer::PlacedText placed = Renderer::placeLabel(object, *object.get<Label>());
     if (placed.lines.empty()) return;
+    checkCrossing(shown, object, placed.lines, findings);
     // A label laid over a control captions it and stays inside it too; one placed beside the
     // control (a caption under a tile) only keeps to its own box.
     const SceneObject* control = controlOf(object);
     const bool onControl = control && !object.worldRect().intersect(control->worldRect()).empty();
     if (!within(placed.lines, object.worldRect(), placed.spareLeading) ||
-        (onControl && !within(placed.lines, control->worldRect(), placed.spareLeading)))
+        (onControl && !within(placed.lines, control->worldRect(), placed.spareLeading))) {
         add(findings, object.name + " text past its box");
+        return; // a text past its box is cut there too
+    }
+    if (onControl && object.parent() == control &&
+        !within(placed.lines, inset(control->worldRect(), kCaptionMargin), placed.spareLeading))
+        add(findings, object.name + " text at the edge of " + control->name);
+    if (placed.cut) add(findings, object.name + " text cut");
 }
 } // namespace
 
@@ -195,6 +235,6 @@ std::vector<std::string> layoutFindings(Engine& engine) {
         for (SceneObject* control : shown.controls)
             checkControl(router, shown, *control, findings);
     for (const SceneObject* label : shown.labels)
-        checkLabel(*label, findings);
+        checkLabel(shown, *label, findings);
     return findings;
 }

@@ -83,7 +83,7 @@ TestApp::~TestApp() {
 void TestApp::start(const std::string& screen) {
     registerScreens(*engine);
     engine->openFirstScreen(screen);
-    engine->step();
+    driver->frames(1); // the first frame goes through the driver, so its hooks see it too
 }
 
 bool TestApp::sampleSellerDevice(const std::string& sellerData) {
