@@ -200,6 +200,8 @@ std::uint64_t addressSpaceInUse() {
 TEST(ImageDecoder, PictureBombsAreRefusedUnderAMemoryLimit) {
     if (kSanitized) GTEST_SKIP() << "the address-space limit cannot hold a sanitizer's shadow memory";
     const auto& bombs = PictureBombs::all();
+    for (const auto& bomb : bombs)
+        bomb.bytes(); // made before the limit, which holds only the decoding
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -207,8 +209,8 @@ TEST(ImageDecoder, PictureBombsAreRefusedUnderAMemoryLimit) {
         setrlimit(RLIMIT_AS, &limit);
         int decoded = 0;
         for (const auto& bomb : bombs)
-            decoded += int(ImageDecoder::decode(bomb.bytes).has_value()) +
-                       int(ImageDecoder::decode(bomb.bytes, 500, 500).has_value());
+            decoded += int(ImageDecoder::decode(bomb.bytes()).has_value()) +
+                       int(ImageDecoder::decode(bomb.bytes(), 500, 500).has_value());
         _exit(decoded);
     }
     int status = 0;

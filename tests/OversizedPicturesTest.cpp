@@ -63,7 +63,7 @@ class OversizedPictures : public ::testing::TestWithParam<PictureBombs::Named> {
 protected:
     void SetUp() override {
         fs::copy(RODAVIA_SERVER_ROOT, root, fs::copy_options::recursive);
-        putEverywhere(root / "downloads", GetParam().bytes);
+        putEverywhere(root / "downloads", GetParam().bytes());
         resetPeakMemory();
     }
 
@@ -147,7 +147,7 @@ TEST_P(OversizedPictures, AreRefusedByTheDownloadAndCountAsMissing) {
 // refused there, and never show.
 TEST_P(OversizedPictures, AlreadyStoredAreRefusedWhenShown) {
     ASSERT_TRUE(app.sampleSellerDevice());
-    putEverywhere(app.storage, GetParam().bytes);
+    putEverywhere(app.storage, GetParam().bytes());
     app.start();
     ASSERT_TRUE(app.driver->untilScreen("Menu", 20));
     viewTheProduct();

@@ -123,11 +123,17 @@ Bytes progressiveJpegClaiming(unsigned width, unsigned height) {
     return bytes;
 }
 
+namespace {
+const Bytes& progressiveEightThousand() {
+    static const Bytes bytes = progressiveJpegClaiming(8000, 8000);
+    return bytes;
+}
+} // namespace
+
 const std::vector<Named>& all() {
-    static const Bytes jpeg = progressiveJpegClaiming(8000, 8000);
-    static const std::vector<Named> named{{"inflates-past-its-rows.png", inflatesPastItsRows()},
-                                          {"eight-thousand-square.png", eightThousandSquare()},
-                                          {"progressive-eight-thousand.jpg", jpeg}};
+    static const std::vector<Named> named{{"inflates-past-its-rows.png", inflatesPastItsRows},
+                                          {"eight-thousand-square.png", eightThousandSquare},
+                                          {"progressive-eight-thousand.jpg", progressiveEightThousand}};
     return named;
 }
 } // namespace PictureBombs

@@ -22,10 +22,13 @@ const Bytes& inflatesPastItsRows();
 const Bytes& eightThousandSquare();
 // A progressive JPEG of 8 x 8 pixels whose frame header then says width x height.
 Bytes progressiveJpegClaiming(unsigned width, unsigned height);
-// The three above, the JPEG saying 8000 x 8000, with the names the fuzzer's corpus gives them.
+// The three above, the JPEG saying 8000 x 8000, with the names the fuzzer's corpus gives them. Each
+// file is made on first use, not when the list is read: the tests take the list when they are
+// registered, in every test process.
 struct Named {
     const char* name;
-    const Bytes& bytes;
+    const Bytes& (*make)();
+    const Bytes& bytes() const { return make(); }
 };
 const std::vector<Named>& all();
 // Test names and messages show a file by its name.
