@@ -253,7 +253,7 @@ TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBeh
 // A content file that cannot be written (a file holds the name of its folder) ends the content
 // download there: the first login is not kept, and the seller is told it is the device's storage.
 TEST(CatalogueSyncFailure, AContentFileThatCannotBeWrittenEndsTheChainWithTheStorageSentence) {
-    setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);
+    const auto ca = ContentServer::trustTestCa();
     TestApp run;
     SyncFixture fixture(run.folder);
     ContentServer server(fixture.root);
