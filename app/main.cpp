@@ -1,7 +1,7 @@
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/ScriptDriver.h"
-#include "platform/Window.h"
+#include "platform/drivers/ScriptDriver.h"
+#include "platform/drivers/Window.h"
+#include "platform/engine/Engine.h"
+#include "platform/renderer/Renderer.h"
 #include "screens/Screens.h"
 
 #include <cstring>

@@ -1,11 +1,11 @@
 // Draws the app's own artwork (menu button pictures, country flags, icons, the loading screen
 // background) as PNG files into the folder named on the command line. Run at build time.
-#include "platform/Files.h"
-#include "platform/ImageDecoder.h"
-#include "platform/RendererCanvas.h"
-#include "platform/RendererGlyphs.h"
-#include "platform/TextLayout.h"
-#include "platform/Utf8.h"
+#include "platform/core/Files.h"
+#include "platform/core/Utf8.h"
+#include "platform/pictures/ImageDecoder.h"
+#include "platform/renderer/RendererCanvas.h"
+#include "platform/renderer/RendererGlyphs.h"
+#include "platform/text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

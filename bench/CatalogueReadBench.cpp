@@ -3,8 +3,8 @@
 // baseline. Counters: bytes read per second, and the heap the parsed trees hold (peak memory of
 // the read beyond the texts themselves).
 #include "catalogue/CatalogueDatasets.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -3,8 +3,8 @@
 // every record compared with each window, on the sample catalogue and on the generated one ten
 // times its size. The search does this work in its frames, so it must stay well inside a frame.
 #include "catalogue/LoadJSONS.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "selector/FiltrosTireSelector.h"
 
 #include <benchmark/benchmark.h>

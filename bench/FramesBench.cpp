@@ -17,11 +17,11 @@
 // as 2 ms). The line of the action "walk" (login, then every screen, in a process of its own)
 // gives only its peak memory; the line "idle-menu-redraws SCALE R" the frames a second the window
 // would draw on the menu left alone. Exits 0 when every action ran, 1 otherwise.
-#include "platform/PdfWriter.h"
-#include "platform/PictureCache.h"
-#include "platform/RedrawCheck.h"
-#include "platform/Renderer.h"
-#include "platform/Serializer.h"
+#include "platform/core/Serializer.h"
+#include "platform/pdf/PdfWriter.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/renderer/RedrawCheck.h"
+#include "platform/renderer/Renderer.h"
 #include "quotation/QuotationDocument.h"
 #include "selector/FiltrosTireSelector.h"
 #include "tests/support/ContentServer.h"
@@ -42,9 +42,9 @@
 
 #include <time.h>
 
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/Numbers.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

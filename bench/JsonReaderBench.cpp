@@ -4,8 +4,8 @@
 // read from the C library's allocator statistics in one parse before the timed loop, so the timed
 // parses pay for no counting.
 #include "catalogue/CatalogueDatasets.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -3,8 +3,8 @@
 #include "catalogue/DestruirMensaje.h"
 #include "catalogue/Globals.h"
 #include "catalogue/MensajeAdvertencia.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
+#include "platform/engine/Engine.h"
+#include "platform/http/HttpClient.h"
 
 void Actualizar::cerrarmensaje() {
     if (!HttpClient::reachable()) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <string_view>
 

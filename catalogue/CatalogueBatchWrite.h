@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/CatalogueDatasets.h"
-#include "platform/FileSwitch.h"
+#include "platform/core/FileSwitch.h"
 
 #include <array>
 #include <future>

@@ -2,8 +2,8 @@
 
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/SaveLoad.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 

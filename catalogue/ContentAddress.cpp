@@ -1,6 +1,6 @@
 #include "catalogue/ContentAddress.h"
 
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 std::string contentAddressPath(const std::string& relative) {
     std::string path;

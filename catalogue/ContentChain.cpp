@@ -3,9 +3,9 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/PictureCache.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/pictures/PictureCache.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "catalogue/ContentManifest.h"
 #include "catalogue/ContentStage.h"
-#include "platform/HttpClient.h"
-#include "platform/HttpRequest.h"
-#include "platform/Json.h"
-#include "platform/PictureWorker.h"
-#include "platform/Routine.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Routine.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/pictures/PictureWorker.h"
 
 #include <memory>
 #include <span>

@@ -1,8 +1,8 @@
 #include "catalogue/ContentCheck.h"
 
-#include "platform/Files.h"
-#include "platform/ImageDecoder.h"
-#include "platform/ImageHeader.h"
+#include "platform/core/Files.h"
+#include "platform/pictures/ImageDecoder.h"
+#include "platform/pictures/ImageHeader.h"
 
 #include <algorithm>
 #include <cctype>

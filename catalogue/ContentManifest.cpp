@@ -1,8 +1,8 @@
 #include "catalogue/ContentManifest.h"
 
 #include "catalogue/SaveLoad.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
 
 namespace ContentManifest {
 void reportFailure(const HttpRequest& manifest) {

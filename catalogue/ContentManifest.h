@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/LoadJSONS.h"
-#include "platform/HttpRequest.h"
+#include "platform/http/HttpRequest.h"
 
 #include <string>
 

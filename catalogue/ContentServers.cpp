@@ -1,6 +1,6 @@
 #include "catalogue/ContentServers.h"
 
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 
 namespace ContentServers {
 namespace {

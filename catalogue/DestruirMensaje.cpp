@@ -1,8 +1,8 @@
 #include "catalogue/DestruirMensaje.h"
 
 #include "catalogue/LoadJSONS.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
+#include "platform/engine/Engine.h"
 
 void DestruirMensaje::removeAllPopups() {
     SceneObject* holder = engine().findWithTag("mensaje");

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 // Behind the close button of every popup: one close removes every popup shown (the start screen
 // then shows its catalogue offer again while the stored catalogue cannot be read).

@@ -1,7 +1,7 @@
 #include "catalogue/DownloadAll.h"
 
 #include "catalogue/UpdateElements.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DownloadAll::StartDownloadAllFiles() {
     if (UpdateElements::_instance)

@@ -2,11 +2,11 @@
 #include "catalogue/ContentChain.h"
 #include "catalogue/ContentStage.h"
 #include "catalogue/LoadJSONS.h"
-#include "platform/Component.h"
-#include "platform/HttpRequest.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/http/HttpRequest.h"
 
 #include <string>
 

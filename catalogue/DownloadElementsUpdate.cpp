@@ -8,12 +8,12 @@
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/UpdateElements.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/Numbers.h"
-#include "platform/SharedStorage.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/device/SharedStorage.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 // The progress and status shown on the loading screen, when the screen has the update.

@@ -1,6 +1,6 @@
 #include "catalogue/DropDown.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown::start() {
     const std::pair<const Ref<Dropdown>*, const TextList*> controls[] = {{&Dropdown_ancho, &ancho},

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/LoadJSONS.h"
-#include "platform/Component.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 // A prototype of the size and segment drop-downs over fixed lists; no screen carries it and it
 // registers no single instance. A change logs the entry at the chosen index of each list.

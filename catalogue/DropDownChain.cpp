@@ -1,6 +1,6 @@
 #include "catalogue/DropDownChain.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace DropDownChain {
 bool onQuotationScreen() {

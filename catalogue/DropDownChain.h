@@ -1,7 +1,7 @@
 #pragma once
 #include "catalogue/ScreenControllers.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Ref.h"
 
 #include <string>
 

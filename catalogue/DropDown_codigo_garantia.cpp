@@ -1,7 +1,7 @@
 #include "catalogue/DropDown_codigo_garantia.h"
 
 #include "catalogue/ScreenControllers.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown_codigo_garantia::start() {
     _instance = this;

@@ -1,6 +1,6 @@
 #include "catalogue/DropDown_frenos_toolbox.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown_frenos_toolbox::start() {
     _instance = this;

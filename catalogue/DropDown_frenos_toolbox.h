@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/ShownOptions.h"
-#include "platform/Component.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 // The toolbox's brakes drop-down: selecindex 1 is with ABS, 2 without, 0 none chosen.
 class DropDown_frenos_toolbox : public Component {

@@ -2,7 +2,7 @@
 
 #include "catalogue/DropDownChain.h"
 #include "catalogue/DropDown_codigo_garantia.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown_medida_garantia::start() {
     _instance = this;

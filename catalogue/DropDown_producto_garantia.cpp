@@ -3,7 +3,7 @@
 #include "catalogue/DropDownChain.h"
 #include "catalogue/DropDown_medida_garantia.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown_producto_garantia::start() {
     _instance = this;

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/ShownOptions.h"
-#include "platform/Component.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 #include <string>
 

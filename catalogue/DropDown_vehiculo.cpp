@@ -1,6 +1,6 @@
 #include "catalogue/DropDown_vehiculo.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown_vehiculo::start() {
     _instance = this;

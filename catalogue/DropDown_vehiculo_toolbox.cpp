@@ -1,6 +1,6 @@
 #include "catalogue/DropDown_vehiculo_toolbox.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void DropDown_vehiculo_toolbox::start() {
     _instance = this;

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/ShownOptions.h"
-#include "platform/Component.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 // The toolbox's vehicle-type drop-down: selecindex 1 to 4 are the vehicle types, 0 none chosen.
 class DropDown_vehiculo_toolbox : public Component {

@@ -5,7 +5,7 @@
 #include "catalogue/DropDown_rin_tire.h"
 #include "catalogue/DropDown_segmento_tire.h"
 #include "catalogue/DropDown_serie_tire.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 // The first shown, living component of the kind in tree order, outside `except`.

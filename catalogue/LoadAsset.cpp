@@ -1,12 +1,12 @@
 #include "catalogue/LoadAsset.h"
 
 #include "catalogue/Globals.h"
-#include "platform/AssetCache.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/Log.h"
-#include "platform/Numbers.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 

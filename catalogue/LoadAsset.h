@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/ArchiveLoad.h"
-#include "platform/AssetArchive.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/ArchiveLoad.h"
+#include "platform/engine/AssetArchive.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 #include <memory>
 #include <string>

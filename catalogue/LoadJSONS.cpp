@@ -5,12 +5,12 @@
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/TextRecords.h"
-#include "platform/Analytics.h"
-#include "platform/FileSwitch.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/LeftoverSweep.h"
-#include "platform/Log.h"
+#include "platform/core/FileSwitch.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/LeftoverSweep.h"
+#include "platform/core/Log.h"
+#include "platform/device/Analytics.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/CatalogueReads.h"
-#include "platform/Component.h"
-#include "platform/Json.h"
-#include "platform/Routine.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 #include <array>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
-#include "platform/Files.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 constexpr const char* kCountriesFile = "/appcountries.json";

@@ -25,8 +25,8 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/Collation.h"
-#include "platform/Log.h"
+#include "platform/core/Collation.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <functional>

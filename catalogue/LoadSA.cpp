@@ -1,12 +1,12 @@
 #include "catalogue/LoadSA.h"
 
 #include "catalogue/SaveLoad.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/HttpClient.h"
-#include "platform/ImageDecoder.h"
-#include "platform/Log.h"
-#include "platform/RunningPlatform.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/device/RunningPlatform.h"
+#include "platform/http/HttpClient.h"
+#include "platform/pictures/ImageDecoder.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Texture.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/pictures/Texture.h"
 
 // On Android only: copies the package picture "4x4_contact.jpg" into the storage folder as
 // "/4x4_contact", reads it back and shows it, with the copy's path in a text.

@@ -1,6 +1,6 @@
 #include "catalogue/LoadingBarScript.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void LoadingBarScript::start() {
     _instance = this;
@@ -28,7 +28,7 @@ void LoadingBarScript::open(const std::string& levelname) {
 
 void LoadingBarScript::LoadLevel(const std::string& levelname) {
     changing_ = true;
-    engine().closeOpenLists();
+    engine().beginScreenChange();
     show();
     if (text_loading) text_loading->text = "Cargando " + levelname + "...";
     startRoutine(isFakeLoadingBar ? fakeProgress(levelname) : realProgress(levelname));

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Slider.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Slider.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 #include <string>
 

@@ -6,12 +6,12 @@
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/TextRecords.h"
-#include "platform/HttpClient.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TextCase.h"
-#include "platform/Utf8.h"
+#include "platform/controls/Label.h"
+#include "platform/core/Log.h"
+#include "platform/core/TextCase.h"
+#include "platform/core/Utf8.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/http/HttpClient.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/InputField.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/InputField.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 #include <optional>
 #include <string>

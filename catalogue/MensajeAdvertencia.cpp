@@ -1,8 +1,8 @@
 #include "catalogue/MensajeAdvertencia.h"
 
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
+#include "platform/controls/Label.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "catalogue/ProductIndex.h"
 
 #include "catalogue/LoadJSONS.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <cmath>
 #include <optional>

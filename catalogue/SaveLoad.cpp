@@ -1,11 +1,11 @@
 #include "catalogue/SaveLoad.h"
 
 #include "catalogue/TextRecords.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/Log.h"
-#include "platform/Numbers.h"
-#include "platform/Serializer.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Serializer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "catalogue/LoadJSONS.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Ref.h"
 
 #include <initializer_list>
 #include <optional>

@@ -10,12 +10,12 @@
 #include "catalogue/MensajeActualizar.h"
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
-#include "platform/FileSwitch.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/Numbers.h"
+#include "platform/core/FileSwitch.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/http/HttpClient.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "catalogue/CatalogueReads.h"
 #include "catalogue/LoadJSONS.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The content asset archive's reader on any text: an archive or an error, and every object it
 // names can be looked up and made.
-#include "platform/AssetArchive.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/AssetArchive.h"
+#include "platform/engine/SceneObject.h"
 
 #include <cstdint>
 #include <string>

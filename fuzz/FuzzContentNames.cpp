@@ -3,8 +3,8 @@
 // check; a name that is accepted stays inside its folder.
 #include "catalogue/ContentAddress.h"
 #include "catalogue/ContentCheck.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The JSON reader on any text: it parses or reports an error, and a parsed tree can be walked
 // by position, by name and by text form without reading outside the document.
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Number texts: the locale-free parsers never throw, a float written in the general decimal form
 // reads back as the same float, an amount text reads back as the value it shows, and no row total
 // made of texts the quotation rows take is negative.
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "quotation/AmountText.h"
 #include "quotation/Calcular_precio.h"
 #include "quotation/Calcular_precio_adicionales.h"

@@ -1,8 +1,8 @@
 // Picture decoding on any bytes, at the picture's own size and scaled, and the header reader:
 // a picture or nothing, never a crash. The run sets a memory limit, so a small file that makes
 // the decoder allocate a huge picture is a finding.
-#include "platform/ImageDecoder.h"
-#include "platform/ImageHeader.h"
+#include "platform/pictures/ImageDecoder.h"
+#include "platform/pictures/ImageHeader.h"
 
 #include <cstdint>
 

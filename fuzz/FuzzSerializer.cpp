@@ -1,5 +1,5 @@
 // The device-file serializer on any bytes: a value that decodes encodes back to the same bytes.
-#include "platform/Serializer.h"
+#include "platform/core/Serializer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Texture.h"
-#include "platform/TrackedMaterial.h"
+#include "platform/device/TrackedMaterial.h"
+#include "platform/engine/Component.h"
+#include "platform/pictures/Texture.h"
 
 #include <array>
 

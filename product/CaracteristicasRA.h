@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // The characteristics target of a tracked tyre model (and of the holder's button): opens the
 // product detail panel for the product loaded last, unless one is already open.

@@ -3,9 +3,9 @@
 #include "catalogue/Brands.h"
 #include "catalogue/Globals.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/AssetCache.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/Engine.h"
 #include "product/DetalleBuilder.h"
 #include "product/Elementos.h"
 

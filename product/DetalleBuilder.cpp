@@ -2,8 +2,8 @@
 
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "product/Detalle.h"
 #include "product/DetalleSections.h"
 #include "product/Detalle_ar.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/Brands.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "product/DetalleFace.h"
 
 #include <optional>

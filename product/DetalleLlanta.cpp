@@ -1,8 +1,8 @@
 // The detail panel's turntable: the product's thirty frames under the holder tagged "modelado3d".
-#include "platform/AssetCache.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/Engine.h"
 #include "product/Detalle.h"
 #include "product/DetalleSections.h"
 #include "product/Rotate2D.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/PictureCache.h"
+#include "platform/core/Log.h"
+#include "platform/pictures/PictureCache.h"
 #include "product/Item_UTQG.h"
 #include "selector/ContentPictures.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 #include "catalogue/LoadJSONS.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Json.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
-#include "platform/Template.h"
-#include "platform/Texture.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/pictures/Texture.h"
 #include "product/ProductHandOver.h"
 
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "product/Detalle.h"
 #include "product/DetalleSections.h"
 #include "product/Detalle_ar.h"

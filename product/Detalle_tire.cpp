@@ -2,8 +2,8 @@
 
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "product/DetalleBuilder.h"
 #include "product/Elementos.h"
 #include "product/Item_resultado.h"

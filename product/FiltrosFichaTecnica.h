@@ -1,12 +1,12 @@
 #pragma once
 #include "catalogue/ProductIndex.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Json.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/Template.h"
+#include "platform/controls/Image.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 
 #include <array>
 #include <string>

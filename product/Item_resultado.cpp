@@ -1,7 +1,7 @@
 #include "product/Item_resultado.h"
 
 #include "catalogue/LoadJSONS.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 void Item_resultado::start() {
     const auto& store = LoadJSONS::_instance;

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 // A size result row of the detail panel: the size result text and its add-to-quotation button,
 // hidden when the seller may not quote.

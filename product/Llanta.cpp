@@ -1,6 +1,6 @@
 #include "product/Llanta.h"
 
-#include "platform/AssetCache.h"
+#include "platform/engine/AssetCache.h"
 #include "product/Detalle.h"
 
 void Llanta::activardetalle() {

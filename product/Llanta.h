@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "product/Llanta_ar.h"
 
 #include "catalogue/LoadingBarScript.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "product/Detalle.h"
 #include "product/Elementos.h"
 

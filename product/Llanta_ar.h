@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/Template.h"
-#include "platform/Texture.h"
-#include "platform/TrackedMaterial.h"
+#include "platform/controls/Label.h"
+#include "platform/device/TrackedMaterial.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/pictures/Texture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "product/OneFingerDrag.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 std::optional<Vec2> oneFingerDrag() {
     const Input& input = engine().input();

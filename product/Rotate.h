@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // Turns its object about two axes while the seller drags one finger across it.
 class Rotate : public Component {

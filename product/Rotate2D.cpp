@@ -1,7 +1,7 @@
 #include "product/Rotate2D.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "product/OneFingerDrag.h"
 
 void Rotate2D::onPointerDown(const PointerEvent&) {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Texture.h"
+#include "platform/controls/Image.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/pictures/Texture.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "product/Rotate_auto.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "product/OneFingerDrag.h"
 
 void Rotate_auto::onPointerDown(const PointerEvent&) {

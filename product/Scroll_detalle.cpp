@@ -1,6 +1,6 @@
 #include "product/Scroll_detalle.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "product/Detalle.h"
 
 namespace {

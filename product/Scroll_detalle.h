@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/controls/Image.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 
 // The detail panel's toggle between its scrolling sections and the turntable.
 class Scroll_detalle : public Component {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 #include <string>
 #include <string_view>

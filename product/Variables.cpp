@@ -1,8 +1,8 @@
 #include "product/Variables.h"
 
 #include "catalogue/LoadJSONS.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "product/Llanta_ar.h"
 #include "selector/ContentPictures.h"
 

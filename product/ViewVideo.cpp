@@ -1,8 +1,8 @@
 #include "product/ViewVideo.h"
 
-#include "platform/Browser.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/device/Browser.h"
+#include "platform/http/HttpClient.h"
 
 void ViewVideo::verVideo() {
     if (!HttpClient::reachable()) {

@@ -1,6 +1,6 @@
 #include "quotation/AmountText.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // On a service toggle button: whether that service is switched on.
 class BoolAdicional : public Component {

@@ -1,6 +1,6 @@
 #include "quotation/Calcular_precio_adicionales.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "quotation/AmountText.h"
 
 void Calcular_precio_adicionales::update() {

@@ -3,10 +3,10 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/SaveLoad.h"
 #include "catalogue/TextRecords.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Numbers.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "quotation/AmountText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "quotation/Carrito.h"
 
 #include "catalogue/SaveLoad.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 // The cart badge: how many cart item keys the saved cart holds.
 class Carrito : public Component {

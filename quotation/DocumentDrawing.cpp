@@ -2,10 +2,10 @@
 
 #include "catalogue/Brands.h"
 
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/ImageHeader.h"
-#include "platform/PdfFontMetrics.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/pdf/PdfFontMetrics.h"
+#include "platform/pictures/ImageHeader.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Json.h"
-#include "platform/PdfWriter.h"
-#include "platform/Routine.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Routine.h"
+#include "platform/pdf/PdfWriter.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "quotation/DocumentShare.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ShareSheet.h"
+#include "platform/core/Log.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/engine/Engine.h"
 
 #include <chrono>
 #include <future>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/PdfWriter.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Template.h"
+#include "platform/pdf/PdfWriter.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Json.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
-#include "platform/Texture.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Template.h"
+#include "platform/pictures/Texture.h"
 #include "quotation/CartItemKey.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "quotation/FiltrosCotizador.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 // The layout of the quotation's scrolled content: the tyre rows' holder, the service rows' holder
 // below it and the totals below both, and the content height that follows them.

@@ -1,9 +1,9 @@
 #include "quotation/FiltrosCotizador.h"
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/PictureCache.h"
-#include "platform/SceneObject.h"
+#include "platform/controls/Image.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/pictures/PictureCache.h"
 #include "quotation/BoolAdicional.h"
 #include "quotation/Calcular_total.h"
 #include "quotation/RowDressing.h"

@@ -1,8 +1,8 @@
 #include "quotation/GuiasProductos.h"
 
 #include "catalogue/LoadJSONS.h"
-#include "platform/Folders.h"
-#include "platform/Log.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Log.h"
 #include "quotation/DocumentShare.h"
 
 #include <array>

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Json.h"
-#include "platform/Label.h"
-#include "platform/PdfWriter.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Texture.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/core/Json.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/pdf/PdfWriter.h"
+#include "platform/pictures/Texture.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "quotation/RowDressing.h"
 
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Label.h"
-#include "platform/SceneObject.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/InputField.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/SceneObject.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Texture.h"
+#include "platform/pictures/Texture.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "quotation/UtqgBlock.h"
 
-#include "platform/PdfFontMetrics.h"
+#include "platform/pdf/PdfFontMetrics.h"
 #include "quotation/DocumentDrawing.h"
 
 namespace {

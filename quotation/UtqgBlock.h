@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Json.h"
-#include "platform/PdfWriter.h"
+#include "platform/core/Json.h"
+#include "platform/pdf/PdfWriter.h"
 #include "quotation/DocumentDrawing.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "screens/DetallePanelParts.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ScrollView.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ScrollView.h"
 #include "product/Item_UTQG.h"
 #include "product/Item_icono.h"
 #include "product/Item_resultado.h"

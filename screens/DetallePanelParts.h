@@ -2,9 +2,9 @@
 #include "catalogue/DropDown_ancho_detalle.h"
 #include "catalogue/DropDown_rin_detalle.h"
 #include "catalogue/DropDown_serie_detalle.h"
-#include "platform/Geometry.h"
-#include "platform/SceneObject.h"
-#include "platform/Template.h"
+#include "platform/core/Geometry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "product/Item_beneficio.h"
 #include "product/Item_caracteristica.h"
 

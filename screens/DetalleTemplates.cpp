@@ -1,8 +1,8 @@
 #include "screens/DetalleTemplates.h"
 
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/ImageDecoder.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/pictures/ImageDecoder.h"
 #include "product/Detalle.h"
 #include "product/DetalleSections.h"
 #include "product/Rotate.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Template.h"
+#include "platform/engine/Template.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Template.h"
+#include "platform/engine/Template.h"
 
 // The templates of the two further detail panels. No screen carries them; a layout that does
 // clones one under its holder tagged "detalle" and fills the hand-over fields.

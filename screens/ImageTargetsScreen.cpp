@@ -6,7 +6,7 @@
 // as the product's picture, and the buttons along the top stand for pointing the camera at one of
 // the printed targets.
 #include "catalogue/LoadingBarScript.h"
-#include "platform/ImageTracker.h"
+#include "platform/device/ImageTracker.h"
 #include "product/Boton3D.h"
 #include "product/Cambio_color.h"
 #include "product/CaracteristicasRA.h"

@@ -5,8 +5,8 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/Login.h"
 #include "catalogue/MensajeActualizar.h"
-#include "platform/Dropdown.h"
-#include "platform/InputField.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/controls/InputField.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
 

@@ -1,6 +1,6 @@
 // The screen "Menu": the header, the button grid of the six sections, the exit confirmation
 // and the location read-out.
-#include "platform/Artwork.h"
+#include "platform/pictures/Artwork.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"

@@ -5,7 +5,7 @@
 #include "catalogue/DropDown_rin_tire.h"
 #include "catalogue/DropDown_segmento_tire.h"
 #include "catalogue/DropDown_serie_tire.h"
-#include "platform/InputField.h"
+#include "platform/controls/InputField.h"
 #include "quotation/BoolAdicional.h"
 #include "quotation/Calcular_precio.h"
 #include "quotation/Calcular_precio_adicionales.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Geometry.h"
-#include "platform/InputField.h"
-#include "platform/Template.h"
-#include "platform/Texture.h"
+#include "platform/controls/InputField.h"
+#include "platform/core/Geometry.h"
+#include "platform/engine/Template.h"
+#include "platform/pictures/Texture.h"
 #include "screens/ScreenParts.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 // The screen "RA", the augmented-reality section: the frame its hooks fill, and the stand-in of
 // the image tracker's own screens, whose button opens the camera screen.
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"

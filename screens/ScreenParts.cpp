@@ -5,8 +5,8 @@
 #include "catalogue/DestruirMensaje.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/MensajeAdvertencia.h"
-#include "platform/InputField.h"
-#include "platform/Slider.h"
+#include "platform/controls/InputField.h"
+#include "platform/controls/Slider.h"
 
 namespace ScreenParts {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Color.h"
-#include "platform/Dropdown.h"
-#include "platform/Geometry.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
-#include "platform/SelectionMark.h"
-#include "platform/Template.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SelectionMark.h"
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "screens/Screens.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "screens/ScreenLayouts.h"
 
 void registerScreens(Engine& engine) {

@@ -1,9 +1,9 @@
 #include "selector/ContentPictures.h"
 
-#include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/ImageDecoder.h"
-#include "platform/PictureCache.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/pictures/ImageDecoder.h"
+#include "platform/pictures/PictureCache.h"
 
 namespace ContentPictures {
 namespace {

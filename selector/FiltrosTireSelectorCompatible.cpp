@@ -3,8 +3,8 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
 #include "catalogue/TextRecords.h"
-#include "platform/Engine.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
+#include "platform/engine/Engine.h"
 #include "selector/FiltrosTireSelector.h"
 #include "selector/SelectorChoices.h"
 

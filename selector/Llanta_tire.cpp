@@ -1,6 +1,6 @@
 #include "selector/Llanta_tire.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void Llanta_tire::start() {
     _instance = this;

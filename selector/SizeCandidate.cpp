@@ -1,6 +1,6 @@
 #include "selector/SizeCandidate.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "selector/ToleranceWindow.h"
 #include "selector/TyreRecords.h"
 

@@ -1,7 +1,7 @@
 #include "selector/ToleranceWindow.h"
 
 #include "catalogue/TextRecords.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <charconv>
 #include <cmath>

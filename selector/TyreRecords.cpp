@@ -1,6 +1,6 @@
 #include "selector/TyreRecords.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace TyreRecords {
 std::string TableRecord::row() const {

@@ -1,9 +1,9 @@
 #include "shell/AndroidBack.h"
 
 #include "catalogue/LoadingBarScript.h"
-#include "platform/AssetCache.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/Engine.h"
 #include "product/Detalle.h"
 #include "shell/MensajeSalir.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/Globals.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 // The device's back key: from a section screen back to the menu, from the camera screen back to
 // the augmented-reality section, an open detail panel only closed, and in the menu the question

@@ -1,7 +1,7 @@
 #include "shell/Botones.h"
 
 #include "catalogue/CurrentStore.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 void placeAt(const Ref<SceneObject>& button, float x, float y) {

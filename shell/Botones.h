@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 
 // Arranges the menu's button grid by quoting permission and country: without quoting rights the
 // augmented-reality button takes the quotation's place; in Mexico it is never shown.

@@ -1,8 +1,8 @@
 #include "shell/DestruirMensajeSalir.h"
 
 #include "catalogue/DestruirMensaje.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
+#include "platform/engine/Engine.h"
 
 void DestruirMensajeSalir::cerrarmensaje() {
     if (SceneObject* update = engine().find("btn_actualizar"))

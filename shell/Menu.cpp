@@ -4,11 +4,11 @@
 #include "catalogue/FrontSizeDropDowns.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/LoadingBarScript.h"
-#include "platform/Analytics.h"
-#include "platform/AssetCache.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PictureCache.h"
+#include "platform/core/Log.h"
+#include "platform/device/Analytics.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/Engine.h"
+#include "platform/pictures/PictureCache.h"
 #include "quotation/FiltrosCotizador.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/Texture.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/pictures/Texture.h"
 
 #include <array>
 #include <string>

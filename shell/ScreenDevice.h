@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 
 // A screen-size check: writes "iPhoneX" to the log on a 1125 x 2436 pixel screen.
 class ScreenDevice : public Component {

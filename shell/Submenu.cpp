@@ -1,6 +1,6 @@
 #include "shell/Submenu.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void Submenu::menu() {
     engine().changeScreen("Menu");

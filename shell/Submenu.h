@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // A back-to-menu button.
 class Submenu : public Component {

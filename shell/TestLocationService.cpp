@@ -1,8 +1,8 @@
 #include "shell/TestLocationService.h"
 
-#include "platform/Engine.h"
-#include "platform/LocationService.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
+#include "platform/device/LocationService.h"
+#include "platform/engine/Engine.h"
 
 void TestLocationService::start() {
     // The read-out lives for the whole process: a screen opened again brings no second one.

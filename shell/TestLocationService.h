@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 // A location read-out: shows the device's position, or why there is none, in a text label. The
 // first one started keeps its object alive across screen changes for the rest of the process.

@@ -1,6 +1,6 @@
-#include "platform/Analytics.h"
-#include "platform/Files.h"
-#include "platform/JsonLines.h"
+#include "platform/device/Analytics.h"
+#include "platform/core/Files.h"
+#include "platform/core/JsonLines.h"
 #include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>

@@ -25,9 +25,9 @@
 #include "catalogue/DropDown_vehiculo_toolbox.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScriptDriver.h"
+#include "platform/core/Log.h"
+#include "platform/drivers/ScriptDriver.h"
+#include "platform/engine/Engine.h"
 #include "screens/ScreenParts.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/Collation.h"
+#include "platform/core/Collation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tests/support/ContentServer.h"
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "tests/support/HttpWait.h"
 
 #include <gtest/gtest.h>

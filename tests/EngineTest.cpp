@@ -1,6 +1,6 @@
-#include "platform/Engine.h"
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
+#include "platform/engine/Engine.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/engine/Ref.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/FileSwitch.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/core/FileSwitch.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/Files.h"
-#include "platform/JsonLines.h"
-#include "platform/Log.h"
+#include "platform/core/Files.h"
+#include "platform/core/JsonLines.h"
+#include "platform/core/Log.h"
 #include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
+#include "platform/http/HttpClient.h"
+#include "platform/core/Log.h"
 #include "tests/support/ContentServer.h"
 #include "tests/support/HttpWait.h"
 #include "tests/support/ScopedSetting.h"

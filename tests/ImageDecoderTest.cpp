@@ -1,5 +1,5 @@
-#include "platform/ImageDecoder.h"
-#include "platform/Log.h"
+#include "platform/pictures/ImageDecoder.h"
+#include "platform/core/Log.h"
 #include "support/PictureBombs.h"
 
 #include <gtest/gtest.h>

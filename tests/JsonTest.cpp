@@ -1,7 +1,7 @@
-#include "platform/Json.h"
-#include "platform/Files.h"
-#include "platform/JsonFileTask.h"
-#include "platform/JsonWriter.h"
+#include "platform/core/Json.h"
+#include "platform/core/Files.h"
+#include "platform/core/JsonFileTask.h"
+#include "platform/core/JsonWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every screen a seller reaches, walked as a seller walks it: at each stop no control a finger
 // needs lies off the canvas or under another, and no text stands out of its box.
 #include "support/LayoutCheck.h"
-#include "platform/Serializer.h"
+#include "platform/core/Serializer.h"
 #include "support/ContentServer.h"
 #include "support/TestApp.h"
 

@@ -1,9 +1,9 @@
 // The layout check on small screens built for each fault it must find, and for what it must let be.
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ScrollView.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ScrollView.h"
+#include "platform/engine/Engine.h"
 #include "support/LayoutCheck.h"
 
 #include <gtest/gtest.h>

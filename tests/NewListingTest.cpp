@@ -1,4 +1,4 @@
-#include "platform/ScriptDriver.h"
+#include "platform/drivers/ScriptDriver.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>

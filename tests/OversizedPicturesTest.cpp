@@ -5,9 +5,9 @@
 // key keep working, and the process stays under its memory limit.
 #include "catalogue/ContentManifest.h"
 #include "catalogue/Globals.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/PictureCache.h"
+#include "platform/controls/Image.h"
+#include "platform/engine/Engine.h"
+#include "platform/pictures/PictureCache.h"
 #include "product/Rotate2D.h"
 #include "support/ContentServer.h"
 #include "support/PictureBombs.h"

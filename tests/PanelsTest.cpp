@@ -1,7 +1,7 @@
 // Every panel a seller opens closes by a control of its own, and every chosen state shows on the
 // control that chose it: the filter panels, the warranty and toolbox panels, the turntable
 // toggle, the augmented-reality targets and the detail panel opened there.
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 #include "product/Detalle.h"
 #include "support/TestApp.h"
 

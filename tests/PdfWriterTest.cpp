@@ -1,10 +1,10 @@
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/ImageDecoder.h"
-#include "platform/Log.h"
-#include "platform/PdfHaruWriter.h"
-#include "platform/PdfRecorder.h"
-#include "platform/PdfWinAnsi.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/pdf/PdfHaruWriter.h"
+#include "platform/pdf/PdfRecorder.h"
+#include "platform/pdf/PdfWinAnsi.h"
+#include "platform/pictures/ImageDecoder.h"
 #include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>

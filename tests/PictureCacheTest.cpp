@@ -1,5 +1,5 @@
-#include "platform/PictureCache.h"
-#include "platform/ImageDecoder.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "catalogue/LoadJSONS.h"
-#include "platform/JsonLines.h"
+#include "platform/core/JsonLines.h"
 #include "quotation/GuiasProductos.h"
 #include "support/TestApp.h"
 

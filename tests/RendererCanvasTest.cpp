@@ -1,4 +1,4 @@
-#include "platform/RendererCanvas.h"
+#include "platform/renderer/RendererCanvas.h"
 
 #include <gtest/gtest.h>
 

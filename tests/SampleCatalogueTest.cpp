@@ -1,7 +1,7 @@
 // The sample catalogue the stand-in server serves: every committed document parses, has the
 // shapes and keys the readers rely on, and is consistent with the others; the content generated
 // at build time holds every file the manifest names, at the sizes the folders state.
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 #include <gtest/gtest.h>
 

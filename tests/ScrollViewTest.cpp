@@ -1,5 +1,5 @@
-#include "platform/ScrollView.h"
-#include "platform/Engine.h"
+#include "platform/controls/ScrollView.h"
+#include "platform/engine/Engine.h"
 #include "screens/ScreenParts.h"
 
 #include <gtest/gtest.h>

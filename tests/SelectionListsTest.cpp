@@ -17,9 +17,9 @@
 #include "catalogue/DropDown_serie_tire.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/ScreenControllers.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScriptDriver.h"
+#include "platform/core/Log.h"
+#include "platform/drivers/ScriptDriver.h"
+#include "platform/engine/Engine.h"
 #include "screens/ScreenParts.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/Serializer.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/core/Serializer.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ShareSheet.h"
-#include "platform/Browser.h"
-#include "platform/BrowserLauncher.h"
-#include "platform/JsonLines.h"
-#include "platform/Log.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/core/JsonLines.h"
+#include "platform/core/Log.h"
+#include "platform/device/Browser.h"
+#include "platform/device/BrowserLauncher.h"
 #include "support/ScopedSetting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/TextFit.h"
+#include "platform/text/TextFit.h"
 
 #include <gtest/gtest.h>
 

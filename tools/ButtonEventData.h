@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/Texture.h"
+#include "platform/controls/Button.h"
+#include "platform/engine/Ref.h"
+#include "platform/pictures/Texture.h"
 #include "tools/ButtonEvent.h"
 
 #include <vector>

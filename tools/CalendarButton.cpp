@@ -1,7 +1,7 @@
 #include "tools/CalendarButton.h"
 
-#include "platform/Engine.h"
-#include "platform/PointerEvent.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PointerEvent.h"
 #include "tools/Calendar.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tools/DestruirMensajeGarantia.h"
 
 #include "catalogue/LoadJSONS.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <vector>
 

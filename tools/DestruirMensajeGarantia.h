@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 #include <string>
 

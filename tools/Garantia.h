@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
 
 #include <string>
 #include <string_view>

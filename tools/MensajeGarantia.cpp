@@ -1,7 +1,7 @@
 #include "tools/MensajeGarantia.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "tools/DestruirMensajeGarantia.h"
 
 void MensajeGarantia::start() {

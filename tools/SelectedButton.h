@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Ref.h"
+#include "platform/controls/Button.h"
+#include "platform/engine/Ref.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #include "tools/SizeComparison.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "tools/SizeFieldText.h"
 
-#include "platform/Numbers.h"
-#include "platform/Utf8.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Utf8.h"
 
 namespace SizeFieldText {
 namespace {

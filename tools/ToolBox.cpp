@@ -3,7 +3,7 @@
 #include "catalogue/DropDown_frenos_toolbox.h"
 #include "catalogue/DropDown_vehiculo_toolbox.h"
 #include "catalogue/MensajeAdvertencia.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "tools/SizeComparison.h"
 #include "tools/UnitColor.h"
 #include "tools/btn_garantia.h"

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/InputField.h"
+#include "platform/controls/Label.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
 
 // The toolbox panel of "ToolBox": whether a replacement size may take the place of an original
 // size on the chosen vehicle type with or without ABS brakes; shows both overall diameters,

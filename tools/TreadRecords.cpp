@@ -1,7 +1,7 @@
 #include "tools/TreadRecords.h"
 
-#include "platform/Log.h"
-#include "platform/Numbers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 
 #include <chrono>
 #include <future>

@@ -1,6 +1,6 @@
 #include "tools/TreadWear.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace TreadWear {
 

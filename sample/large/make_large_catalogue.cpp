@@ -11,7 +11,7 @@
 // text form it has in the sample (a number's literal, a string's characters).
 //
 // Usage: make-large-catalogue SAMPLE_ROOT OUTPUT_FOLDER [COPIES]
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "support/DocumentInk.h"
 
-#include "platform/PdfFontMetrics.h"
+#include "platform/pdf/PdfFontMetrics.h"
 
 namespace {
 struct Box {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PdfRecorder.h"
+#include "platform/pdf/PdfRecorder.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 #include <chrono>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ImageDecoder.h"
+#include "platform/pictures/ImageDecoder.h"
 
 #include <string>
 #include <string_view>

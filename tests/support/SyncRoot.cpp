@@ -1,8 +1,8 @@
 #include "support/SyncRoot.h"
 
 #include "catalogue/CatalogueDatasets.h"
-#include "platform/Files.h"
-#include "platform/Serializer.h"
+#include "platform/core/Files.h"
+#include "platform/core/Serializer.h"
 #include "support/ContentServer.h"
 #include "support/Pictures.h"
 

@@ -5,11 +5,11 @@
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/MensajeAdvertencia.h"
 #include "catalogue/SaveLoad.h"
-#include "platform/AssetCache.h"
-#include "platform/Files.h"
-#include "platform/LocationService.h"
-#include "platform/PictureCache.h"
-#include "platform/Serializer.h"
+#include "platform/core/Files.h"
+#include "platform/core/Serializer.h"
+#include "platform/device/LocationService.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/pictures/PictureCache.h"
 #include "screens/Screens.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/ScriptDriver.h"
+#include "platform/device/Analytics.h"
+#include "platform/drivers/ScriptDriver.h"
+#include "platform/engine/Engine.h"
 #include "support/ScopedSetting.h"
 
 #include <memory>

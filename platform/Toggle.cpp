@@ -1,9 +1,0 @@
-#include "platform/Toggle.h"
-
-void Toggle::setIsOn(bool on) {
-    if (on == isOn_) return;
-    isOn_ = on;
-    const auto listeners = onValueChanged;
-    for (const auto& listener : listeners)
-        listener(on);
-}
