@@ -17,6 +17,15 @@
 // as 2 ms). The line of the action "walk" (login, then every screen, in a process of its own)
 // gives only its peak memory; the line "idle-menu-redraws SCALE R" the frames a second the window
 // would draw on the menu left alone. Exits 0 when every action ran, 1 otherwise.
+//
+// Sections, in order:
+//   measures: the seller's login, perf's control, peak memory, one action's measure and its clocks
+//   the frame timer: every frame of an action timed, begun at most 60 times a second
+//   processes of their own: the walk through every screen and the first frame, run as children
+//   the bench: the scales, the actions run on each in turn, the result lines
+//   the actions: each measured seller action, on its own copy of the synced device
+//   the ratios: the worst frame at a larger scale against the sample's
+//   the command line: the scales and actions the arguments name, run and compared
 #include "platform/core/Serializer.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/pictures/PictureCache.h"
@@ -49,6 +58,8 @@
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using TextList = std::vector<std::string>;
+
+// ---- measures ------------------------------------------------------------------------------
 
 namespace {
 
@@ -96,6 +107,8 @@ double threadCpuMs() {
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+
+// ---- the frame timer -----------------------------------------------------------------------
 
 // Times every frame the driver runs while an action is measured; the frames before run unpaced.
 class FrameTimer {
@@ -160,6 +173,8 @@ private:
     bool measuring_ = false;
 };
 
+// ---- processes of their own ----------------------------------------------------------------
+
 // The walk through every screen a seller reaches, as driver commands.
 const TextList kWalk = {
     std::string("until-option DropDown_paises ") + kCountry,
@@ -219,6 +234,8 @@ int firstFrameOf(const std::string& device) {
     std::printf("%.3f %.3f %.3f %.1f\n", m.worst, m.median, m.worstCpu, m.peak);
     return 0;
 }
+
+// ---- the bench -----------------------------------------------------------------------------
 
 struct Scale {
     std::string name;
@@ -285,6 +302,8 @@ private:
             std::printf("  worst frame: step %.2f draw %.2f\n", m.worst - m.worstDraw, m.worstDraw);
         std::fflush(stdout);
     }
+
+    // ---- the actions -----------------------------------------------------------------------
 
     bool firstSync(const Scale& scale, const ContentServer& server, const fs::path& device) {
         TestApp app;
@@ -556,6 +575,8 @@ private:
     }
 };
 
+// ---- the ratios ----------------------------------------------------------------------------
+
 double worstRatio(const Bench& bench, const std::string& scale) {
     double ratio = 0;
     for (const auto& [action, byScale] : bench.results) {
@@ -568,6 +589,8 @@ double worstRatio(const Bench& bench, const std::string& scale) {
 }
 
 } // namespace
+
+// ---- the command line ----------------------------------------------------------------------
 
 int main(int argc, char** argv) {
     ::setenv("RODAVIA_LOG_QUIET", "1", 1);

@@ -3,6 +3,17 @@
 // source rows in catalogue order and append each taken row's entry when it is not listed yet;
 // sorted builders then sort the entries after the header. Each builder is a short description of
 // its lists, guard, rows, filter, entry and order.
+//
+// Sections, in order:
+//   the common build: header entries, a builder's description, the test of a new entry, the build
+//   rows: the rows of a dataset in catalogue order
+//   entries and filters: a row's texts, priced records, the choice held by a parent drop-down
+//   shared builds: series of a width, rims of a size, vehicle versions, the records a screen lists
+//   countries, sizes and vehicle types: the country list, the size searches' lists, vehicle types
+//   the vehicle search: brands, models, years, rims and sizes of a vehicle
+//   the detail panel: its size drop-downs and its sizes with their load indexes
+//   the quotation: a brand's products, their sizes and load indexes
+//   the warranty and the tolerances: the warranty product's sizes and codes, the parameters' walk
 #include "catalogue/DropDown_ancho.h"
 #include "catalogue/DropDown_ancho_cotizador.h"
 #include "catalogue/DropDown_ancho_detalle.h"
@@ -31,6 +42,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+
+// ---- the common build ----------------------------------------------------------------------
 
 namespace {
 constexpr const char* kAncho = "*ANCHO";
@@ -111,7 +124,7 @@ void build(const ListBuild& b) {
     if (b.order == Order::Sorted) sortAfterHeader(*b.lists[0]);
 }
 
-// --- Rows -------------------------------------------------------------------------------------
+// ---- rows ----------------------------------------------------------------------------------
 
 // Members of an object in document order, or elements of an array by position.
 Rows elements(JsonValue container) {
@@ -130,7 +143,7 @@ Rows everySizeRecord(const JsonTree& dataset) {
     return rows;
 }
 
-// --- Entries and filters ----------------------------------------------------------------------
+// ---- entries and filters -------------------------------------------------------------------
 
 // The text forms of the named members of a row; nothing when one is missing or null.
 std::optional<TextList> fields(JsonValue row, std::initializer_list<const char*> names) {
@@ -184,6 +197,8 @@ std::string detailField(const std::string* ScreenControllers::DetalleFields::*fi
     if (detail == nullptr || detail->*field == nullptr) return {};
     return *(detail->*field);
 }
+
+// ---- shared builds -------------------------------------------------------------------------
 
 // The series of a width in the series dataset, sorted.
 ListBuild seriesOfWidth(LoadJSONS& store, const std::string& width) {
@@ -240,6 +255,8 @@ std::string warrantyProductId() {
 }
 } // namespace
 
+// ---- countries, sizes and vehicle types ----------------------------------------------------
+
 void LoadJSONS::activarpaises() {
     build({.lists = {&ddpaises},
            .headers = {"*País"},
@@ -295,6 +312,8 @@ void LoadJSONS::activarsegmentotire() {
     ddsegmento = {"TIPO DE VEHÍCULO", "AUTOMOVIL", "PICK UP", "SUV / TODO TERRENO", "VAN"};
 }
 
+// ---- the vehicle search --------------------------------------------------------------------
+
 void LoadJSONS::activarmarca() {
     build({.lists = {&ddmarca, &ddmarcaid},
            .headers = {"*MARCA DE AUTO", "0"},
@@ -343,6 +362,8 @@ void LoadJSONS::activarmedidaauto() {
         [year, rim](JsonValue r) { return equals(r, "year", year) && equals(r, "ring", rim); }, "mesure",
         Order::Catalogue));
 }
+
+// ---- the detail panel ----------------------------------------------------------------------
 
 void LoadJSONS::activaranchodetalle() {
     build({.lists = {&ddanchod},
@@ -409,6 +430,8 @@ void LoadJSONS::activarmesureic_ivdetalletire() {
                },
            .distinct = Distinct::Pair});
 }
+
+// ---- the quotation -------------------------------------------------------------------------
 
 // The quotation size search appends the entries of a size after this reset.
 void LoadJSONS::activarproductotire() {
@@ -502,6 +525,8 @@ void LoadJSONS::activarindicecotizador() {
                return TextList{(*parts)[0] + " " + (*parts)[1], (*parts)[0], (*parts)[1]};
            }});
 }
+
+// ---- the warranty and the tolerances -------------------------------------------------------
 
 void LoadJSONS::activarmesure_garantia() {
     const std::string product =

@@ -1,3 +1,11 @@
+// Sections, in order:
+//   the device, the server and the fixture: the messages, an earlier catalogue, a server's new one
+//   the update prompt: the two prompts' answers offline and online
+//   the full re-download: the default server, package files left out, the files read back
+//   the progress bar: the bar full at 0.9, and each file fetched shown on it
+//   faults: failed fetches, a failed manifest, a file that cannot be saved, missed files, bad names
+//   the update panel on every screen: its prompts and its full re-download, as on the menu
+//   the shared storage folder: from the setting, else the platform's
 #include "catalogue/CatalogueDatasets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/LoadingBarScript.h"
@@ -18,6 +26,8 @@
 #include <map>
 
 namespace fs = std::filesystem;
+
+// ---- the device, the server and the fixture ------------------------------------------------
 
 namespace {
 constexpr const char* kNoConnection = "No hay conexión o hubo un error para descargar el contenido!";
@@ -139,6 +149,8 @@ protected:
 };
 } // namespace
 
+// ---- the update prompt ---------------------------------------------------------------------
+
 struct PromptCase {
     const char* button;
     const char* prompt;
@@ -186,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PromptCase{"btn_actualizar", "Deseas continuar con la actualización."},
                       PromptCase{"btn_descargartodo", "Deseas volver a descargar toda la información."}),
     [](const auto& test) { return std::string(test.param.button); });
+
+// ---- the full re-download ------------------------------------------------------------------
 
 TEST_F(CatalogueUpdate, FullReDownloadUsesTheDefaultServerAndLeavesPackageFilesOut) {
     ContentServer mexico(root, {"--mexico"});
@@ -281,6 +295,8 @@ TEST_F(CatalogueUpdate, TheReadBackTakesAFileChangedAfterTheSaveAsItIsNow) {
     EXPECT_EQ(widths.root()[0]["dataset"].text(), "appwidths");
 }
 
+// ---- the progress bar ----------------------------------------------------------------------
+
 TEST(CatalogueUpdateProgress, TheBarShowsEachFileAndIsFullAtNinetyHundredths) {
     TestApp app;
     // A server that holds the first dataset keeps the re-download running while the bar is read.
@@ -322,6 +338,8 @@ TEST_F(CatalogueUpdate, TheBarShowsTheProgressOfEachFileFetched) {
          {"Descargando guia.pdf", "Imagenes 1/2", "2/2, imagenes 30/30", "Imagenes PDFx2 1/2"})
         EXPECT_EQ(fullest[status], 1.0f) << status;
 }
+
+// ---- faults --------------------------------------------------------------------------------
 
 class CatalogueUpdateFault : public CatalogueUpdate, public ::testing::WithParamInterface<const char*> {};
 
@@ -428,6 +446,8 @@ TEST_F(CatalogueUpdate, ManifestNamesThatLeaveTheStorageFolderAreSkipped) {
             << entry.path();
 }
 
+// ---- the update panel on every screen ------------------------------------------------------
+
 // Every screen with a header offers the same update panel as the menu: the two prompts lead to
 // the update at the next start, and the third button starts the full re-download right there.
 class UpdatePanelOnEveryScreen : public ::testing::TestWithParam<const char*> {};
@@ -480,6 +500,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, UpdatePanelOnEveryScreen,
                              std::erase(name, '-');
                              return name;
                          });
+
+// ---- the shared storage folder -------------------------------------------------------------
 
 TEST(SharedStorageFolder, FollowsTheSettingElseThePlatform) {
     struct Case {

@@ -1,3 +1,10 @@
+// Sections, in order:
+//   the catalogue and the fixture: product 37's datasets, a screen that opens panels, the fixture
+//   layout and style: sections laid out from the catalogue, the brand's style, the UTQG rows
+//   closing, the back key and the video: what closing shows again, the back key, video addresses
+//   sizes and their search: the handed-over size, the sizes a search lists, a header entry's search
+//   adding to the quotation: a row's priced record saved once, no add button without quoting
+//   hand-overs: the technical sheet's wait for a size, the tyre selector's size buttons
 #include "catalogue/Globals.h"
 #include "catalogue/LoadJSONS.h"
 #include "catalogue/SaveLoad.h"
@@ -26,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+// ---- the catalogue and the fixture ---------------------------------------------------------
 
 namespace {
 using Texts = std::vector<std::string>;
@@ -150,6 +159,8 @@ protected:
     TestApp app;
 };
 } // namespace
+
+// ---- layout and style ----------------------------------------------------------------------
 
 TEST_F(DetailPanel, SectionsAreLaidOutFromTheCatalogue) {
     Detalle& panel = open("37");
@@ -285,6 +296,8 @@ TEST_F(DetailPanel, UtqgRowsByCountryAndEntries) {
     }
 }
 
+// ---- closing, the back key and the video ---------------------------------------------------
+
 TEST_F(DetailPanel, CloseShowsTheElementsAgainAndClearsTheFlag) {
     SceneObject* grid = app.engine->find("grid");
     ASSERT_NE(grid, nullptr);
@@ -341,6 +354,8 @@ TEST_F(DetailPanel, VideoOpensOnlyWebAddresses) {
     EXPECT_NE(shares.find("https://example.org/video-1"), std::string::npos);
     EXPECT_EQ(shares.find("javascript"), std::string::npos);
 }
+
+// ---- sizes and their search ----------------------------------------------------------------
 
 TEST_F(DetailPanel, HandedOverSizeIsListedWithItsCodes) {
     Detalle& before = open("37");
@@ -406,6 +421,8 @@ TEST_F(DetailPanel, SearchWithAHeaderEntryListsNothing) {
     EXPECT_TRUE(panel.product_mesure.empty());
 }
 
+// ---- adding to the quotation ---------------------------------------------------------------
+
 TEST_F(DetailPanel, AddToQuotationSavesTheRowsPricedRecord) {
     // The badge of a screen header shows the cart's count.
     auto& badgeLabel = app.engine->root().addChild("txt_carrito").add<Label>();
@@ -457,6 +474,8 @@ TEST_F(DetailPanel, WithoutQuotingRowsHaveNoAddButton) {
     ASSERT_EQ(rows(panel, "resultados").size(), 1u);
     EXPECT_FALSE(rows(panel, "resultados")[0]->findChild("btn_agregarcotizador")->activeSelf());
 }
+
+// ---- hand-overs ----------------------------------------------------------------------------
 
 TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     // No document template here: the press with a size does nothing but is harmless; without a

@@ -1,6 +1,15 @@
 // The sample catalogue the stand-in server serves: every committed document parses, has the
 // shapes and keys the readers rely on, and is consistent with the others; the content generated
 // at build time holds every file the manifest names, at the sizes the folders state.
+//
+// Sections, in order:
+//   the documents: the committed documents parsed once, and text helpers
+//   datasets: every dataset's shape and keys; products, sizes and their numbers
+//   named pictures: every picture a dataset names is in the manifest
+//   countries, vehicles and tolerances: brands by country, vehicle versions, params, the country list
+//   sellers: the users file's hashed sample sellers
+//   generated content: every file the manifest names, at the size its folder states
+//   larger catalogues: a picture file of its own for every product
 #include "platform/core/Json.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +30,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// ---- the documents -------------------------------------------------------------------------
 
 namespace {
 
@@ -100,6 +111,8 @@ std::string withoutBlanks(std::string_view text) {
         if (c != ' ') out += c;
     return out;
 }
+
+// ---- datasets ------------------------------------------------------------------------------
 
 TEST_F(SampleCatalogue, EveryDatasetHasItsShapeAndEveryRecordItsKeys) {
     using Keys = std::vector<const char*>;
@@ -278,6 +291,8 @@ TEST_F(SampleCatalogue, SizesHaveUsableNumbersAndSomeAreNotSold) {
     EXPECT_TRUE(found) << "a price whose text keeps its trailing zero";
 }
 
+// ---- named pictures ------------------------------------------------------------------------
+
 TEST_F(SampleCatalogue, EveryNamedPictureIsInTheManifest) {
     const JsonValue manifest = load("appfiles.json");
     for (const char* list : {"files", "images", "folders", "ico_general", "technologies"}) {
@@ -307,6 +322,8 @@ TEST_F(SampleCatalogue, EveryNamedPictureIsInTheManifest) {
             EXPECT_TRUE(str(technology["technology_video"].text()).starts_with("https://"));
         }
 }
+
+// ---- countries, vehicles and tolerances ----------------------------------------------------
 
 TEST_F(SampleCatalogue, OnlyMexicoOffersTheThirdBrand) {
     auto brandsOf = [](const JsonValue& products) {
@@ -396,6 +413,8 @@ TEST_F(SampleCatalogue, CountryListNamesTheSevenCountries) {
     EXPECT_EQ(countries[2].text(), "Perú");
 }
 
+// ---- sellers -------------------------------------------------------------------------------
+
 TEST_F(SampleCatalogue, UsersFileHoldsHashedSampleSellers) {
     std::istringstream lines(readAll(sampleRoot / "users.txt"));
     std::map<std::string, std::string> quotingByCountry;
@@ -432,6 +451,8 @@ TEST_F(SampleCatalogue, UsersFileHoldsHashedSampleSellers) {
     EXPECT_FALSE(quotingByCountry["mexico"].empty());
     EXPECT_FALSE(quotingByCountry["chile"].empty());
 }
+
+// ---- generated content ---------------------------------------------------------------------
 
 // Pixel size of a PNG (its header) or a JPEG (its first frame marker); {0, 0} when unreadable.
 std::pair<int, int> pictureSize(const fs::path& path) {
@@ -510,6 +531,8 @@ TEST_F(SampleCatalogue, GeneratedContentHoldsEveryManifestFileAtItsSize) {
 }
 
 } // namespace
+
+// ---- larger catalogues ---------------------------------------------------------------------
 
 namespace {
 // The larger catalogues: every product has its own picture at every size, named in the manifest,

@@ -1,3 +1,12 @@
+// Sections, in order:
+//   helpers: a command's words, quoted texts and numbers; object paths; an open list's shown rows
+//   frames and waits: the driver's frame, the settled shot, the until- waits on real time
+//   finding objects: the objects a name or path names, their placement, the point a press reaches
+//   gestures: taps, typing, choices, drags, held fingers, scrolls and keys, as a finger makes them
+//   direct actions: presses, choices and typing handed to the controls past the pointer routing
+//   reading the screen: frame times, texts, options, popups and the object tree
+//   commands: one command line read and answered
+//   the command stream: a script's lines run in turn
 #include "platform/drivers/ScriptDriver.h"
 
 #include "platform/controls/Button.h"
@@ -22,6 +31,8 @@
 #include <cstdio>
 #include <sstream>
 #include <thread>
+
+// ---- helpers -------------------------------------------------------------------------------
 
 namespace {
 std::string join(const std::vector<std::string>& parts, const char* separator = " | ") {
@@ -206,6 +217,8 @@ SceneObject* scrollViewAbove(const SceneObject& o) {
 }
 } // namespace
 
+// ---- frames and waits ----------------------------------------------------------------------
+
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine), router_(engine) {}
 
 void ScriptDriver::frame() {
@@ -282,6 +295,8 @@ bool ScriptDriver::untilPopup(const std::string& wanted, double realSeconds) {
         realSeconds);
 }
 
+// ---- finding objects -----------------------------------------------------------------------
+
 std::vector<SceneObject*> ScriptDriver::findAll(const std::string& path) const {
     std::vector<SceneObject*> found;
     if (path.empty()) return found;
@@ -354,6 +369,8 @@ SceneObject* ScriptDriver::pick(const std::string& name) {
     if (all.empty()) fail("no object " + name);
     return all.empty() ? nullptr : all.front();
 }
+
+// ---- gestures ------------------------------------------------------------------------------
 
 bool ScriptDriver::tapObject(SceneObject& target, const std::string& name, PointerButton button) {
     const auto point = pressPointOf(target, name);
@@ -557,6 +574,8 @@ void ScriptDriver::key(const std::string& keyName) {
     frame();
 }
 
+// ---- direct actions ------------------------------------------------------------------------
+
 bool ScriptDriver::tapDirectly(const std::string& name) {
     SceneObject* target = find(name);
     if (target == nullptr) return fail("no object " + name);
@@ -609,6 +628,8 @@ bool ScriptDriver::typeDirectly(const std::string& name, const std::string& type
     frame();
     return true;
 }
+
+// ---- reading the screen --------------------------------------------------------------------
 
 std::string ScriptDriver::frameStats() {
     std::vector<double> steps = std::move(stepMilliseconds_);
@@ -676,6 +697,8 @@ std::vector<std::string> ScriptDriver::tree(const std::string& name) const {
         if (c->alive()) walk(*c, 0);
     return lines;
 }
+
+// ---- commands ------------------------------------------------------------------------------
 
 ScriptDriver::Result ScriptDriver::execute(const std::string& rawLine) {
     std::string rest = rawLine;
@@ -811,6 +834,8 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& rawLine) {
     }
     return result;
 }
+
+// ---- the command stream --------------------------------------------------------------------
 
 int ScriptDriver::run(std::istream& in, std::ostream& out) {
     bool allOk = true;

@@ -8,6 +8,14 @@ struct PointerEvent;
 // Base of every component: a start step, an optional per-frame step, pointer handlers bound by the
 // object it sits on, and the routines it owns. A component lives on exactly one object; once that
 // object is destroyed the component no longer runs and `object()` reads null.
+//
+// Threads. A component belongs to the interface thread, the one that runs Engine::step: the
+// engine calls start, update, onDestroy and the pointer handlers there (the handlers in the input
+// phase of a frame, from the input the window or the driver queued), screenChangeBegins comes
+// from Engine::beginScreenChange there, and its routines resume there; its members are for that
+// thread only. No other thread (the network thread, the picture worker, the workers behind
+// futures) calls or reads a component: what they produce reaches it in a frame, through a
+// request completed or a texture filled in a frame hook, or a future a routine polls (Engine.h).
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;

@@ -36,6 +36,27 @@ private:
 // Each frame, in this order: input becomes current, start steps due, per-frame steps, input
 // events and handlers, routines resumed, end-of-frame waits, destroys and the screen change,
 // then the layout pass.
+//
+// Threads. The engine belongs to the interface thread: the thread that makes it and calls step()
+// (the window's loop, the script driver, a test). Every member of Engine is called on that thread
+// only, and so is everything it runs (start and per-frame steps, input handlers, routines,
+// destroys, screen builders); the engine takes no lock. The other threads never touch the engine,
+// a scene object or a component:
+// - the network thread (HttpClient) runs the web transfers and parses the JSON answers asked for;
+//   finished transfers reach their requests in the transfers' frame hook (HttpClient::poll);
+// - the picture worker (PictureWorker) reads picture sizes and decodes pixels into textures of its
+//   own; PictureCache::deliver hands them to the shown textures in the pictures' frame hook (and
+//   in the driver's settled shot);
+// - short-lived workers (std::async) write a batch of catalogue files aside (CatalogueBatchWrite),
+//   read and parse a JSON file (JsonFileTask), remove the leftover temporary files of the storage
+//   folder (LeftoverSweep), write a PDF document (DocumentShare) or index a databook by code
+//   (TreadRecords). Each hands back a future that the interface thread polls (a routine once a
+//   frame, or the call that needs the result) and takes once it is ready;
+// - the browser opener's reaper (BrowserLauncher) only waits for the opener process to end.
+// A worker uses what it was handed, which nothing changes until its result is taken (a databook
+// is only read on both sides), the files and the log (which takes a lock). The frame hooks
+// (FrameHooks) run at the start of step(), once input is current and before the start steps:
+// decoded pictures first, then finished transfers.
 class Engine {
 public:
     enum class Clock { Virtual, Real };

@@ -1,3 +1,13 @@
+// Sections, in order:
+//   colours and helpers: the controls' colours and tints, shapes, the slab a turned object stands for
+//   what an object draws: its placement, its drawn components (kinds found once a type), shaped text
+//   pixels: the canvas's size, and canvas units turned into pixels
+//   the tree: the frame's draw, the walk down the objects with their clips, what lies outside one
+//   shapes and pictures: filled shapes and sprites, foreshortened under a turned object
+//   labels and controls: labels, sliders, toggles, field frames and input fields
+//   drop-downs: the closed control, its open option list and the list's scroll bar
+//   text: texts laid out and fitted, kept by their boxes, and their lines drawn
+//   the PNG file: the canvas written out
 #include "platform/renderer/Renderer.h"
 
 #include "platform/controls/Button.h"
@@ -18,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+// ---- colours and helpers -------------------------------------------------------------------
 
 namespace {
 constexpr Color kControlText{51, 51, 51, 255};
@@ -87,6 +99,8 @@ Rect inset(const Rect& r, float dx, float dy) {
 }
 } // namespace
 
+// ---- what an object draws ------------------------------------------------------------------
+
 struct Renderer::Placement {
     Rect rect;           // canvas units
     Vec2 pivot;          // canvas units
@@ -154,6 +168,8 @@ Renderer::ShapedText::ShapedText(TextFit text) : fitted(std::move(text)) {
         }
 }
 
+// ---- pixels --------------------------------------------------------------------------------
+
 Renderer::Renderer(int pixelWidth, int pixelHeight) : canvas_(pixelWidth, pixelHeight) {
     resize(pixelWidth, pixelHeight);
 }
@@ -181,6 +197,8 @@ PixelRect Renderer::toPixelRect(const Rect& r) const {
     return {static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)),
             static_cast<int>(std::lround(q.x + q.width)), static_cast<int>(std::lround(q.y + q.height))};
 }
+
+// ---- the tree ------------------------------------------------------------------------------
 
 void Renderer::draw(Engine& engine) {
     canvas_.resetClip();
@@ -274,6 +292,8 @@ float Renderer::spareLeadingBound(int fontSize, bool bold) {
     return it->second;
 }
 
+// ---- shapes and pictures -------------------------------------------------------------------
+
 void Renderer::fill(const Rect& rect, RendererCanvas::Shape shape, Color color, float radiusUnits) {
     canvas_.fillShape(toPixels(rect), shape, color, radiusUnits * scaleX_);
 }
@@ -336,6 +356,8 @@ void Renderer::foreshorten(PixelQuad& quad, const SceneObject& o) const {
         quad.height *= sy;
     }
 }
+
+// ---- labels and controls -------------------------------------------------------------------
 
 Renderer::TextStyle Renderer::styleOf(const Label& label) {
     TextStyle style;
@@ -444,6 +466,8 @@ void Renderer::drawInputField(const InputField& field, const Parts& parts, const
     canvas_.setClip(saved);
 }
 
+// ---- drop-downs ----------------------------------------------------------------------------
+
 void Renderer::drawDropdown(const Dropdown& dropdown, const Parts& parts, const Rect& r) {
     const Image* picture = enabled(parts.image);
     if (!picture)
@@ -512,6 +536,8 @@ void Renderer::drawListScrollBar(const DropdownList& list, float offset) {
     fill({box.x + box.width - 8, top - length, 5, length}, RendererCanvas::Shape::RoundedRectangle,
          kListThumb, 2.5f);
 }
+
+// ---- text ----------------------------------------------------------------------------------
 
 std::string Renderer::layoutKey(std::string_view text, const TextStyle& style, float width, float height) {
     // The numbers go in as their bytes: the key only has to tell boxes apart.
@@ -622,6 +648,8 @@ Vec2 Renderer::drawLayout(ShapedText& text, const TextStyle& style, const Rect& 
     }
     return pen;
 }
+
+// ---- the PNG file --------------------------------------------------------------------------
 
 bool Renderer::writePng(const std::string& file) const {
     const auto bytes = ImageDecoder::encodePng(canvas_.pixels());
