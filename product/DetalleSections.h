@@ -2,6 +2,7 @@
 #include "catalogue/LoadJSONS.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
+#include "platform/core/ForwardCall.h"
 #include "platform/core/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
@@ -16,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class ScreenWiring;
 
 // The pieces the detail panels share: the product's dataset entries, content
 // pictures, the column grids of their cells and their fixed-height text rows.
@@ -49,9 +52,9 @@ SceneObject* tagged(SceneObject* panel, std::string_view tag);
 // Destroys, or hides, every child of a holder.
 void destroyChildren(SceneObject& holder);
 void disableChildren(SceneObject& holder);
-// Writes the hand-over fields into a freshly cloned technical-sheet document; set by the layer
-// that knows the document. The hand-off below skips it while it is unset.
-inline std::function<void(SceneObject& document, const SheetHandOver& sheet)> handOverToDocument;
+// Writes the hand-over fields into a freshly cloned technical-sheet document; set only by the screens,
+// which know the document. The hand-off below skips it while it is unset.
+inline ForwardCall<ScreenWiring, void(SceneObject& document, const SheetHandOver& sheet)> handOverToDocument;
 // The technical-sheet hand-off of a detail panel: clones `document` under the holder tagged
 // "PDF" at its origin, writes the hand-over fields into it in the same step, logs the size and
 // hides every panel under the holder tagged "detalle" until the document closes. Nothing happens

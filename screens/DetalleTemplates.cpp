@@ -12,6 +12,7 @@
 #include "quotation/PDF.h"
 #include "screens/DetallePanelParts.h"
 #include "screens/ScreenParts.h"
+#include "screens/ScreenWiring.h"
 #include "selector/ContentPictures.h"
 
 using namespace ScreenParts;
@@ -106,7 +107,7 @@ Template panel() {
 // The technical-sheet document's preview: the product's name, phrase and brand logo over the
 // screen while the document is built, and the hidden text its lists are measured in.
 Template technicalSheet() {
-    DetalleSections::handOverToDocument = &handOverToSheet;
+    DetalleSections::handOverToDocument.set(ScreenWiring::badge(), &handOverToSheet);
     return {"pdf_ficha_tecnica", [](SceneObject& root) {
                 root.size = {620, 400};
                 root.add<Image>().color = Color::white();

@@ -22,6 +22,7 @@
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
+#include "screens/ScreenWiring.h"
 #include "selector/FiltrosTireSelector.h"
 #include "selector/Llanta_tire.h"
 #include "selector/btn_filtros.h"
@@ -222,10 +223,10 @@ void buildTireSelectorScreen(SceneObject& root) {
 
     // A size button opens the product's detail panel, which hides the element group while open.
     controller.add<Elementos>().elementos = {&elements};
-    Llanta_tire::handOverToDetail = [](SceneObject& panel, const Llanta_tire& size) {
+    Llanta_tire::handOverToDetail.set(ScreenWiring::badge(), [](SceneObject& panel, const Llanta_tire& size) {
         Detalle::handOver(panel, {size.product_id, size.product_marca, size.product_frase,
                                   size.product_nombre, size.product_foto, size.product_mesure});
-    };
-    Llanta_tire::activarelementos = &Elementos::toggleCurrent;
+    });
+    Llanta_tire::activarelementos.set(ScreenWiring::badge(), &Elementos::toggleCurrent);
     addScreenServices(root);
 }

@@ -26,6 +26,7 @@
 #include "screens/DetalleTemplates.h"
 #include "screens/ScreenHeader.h"
 #include "screens/ScreenParts.h"
+#include "screens/ScreenWiring.h"
 #include "selector/Llanta_tire.h"
 #include "support/ScopedValue.h"
 #include "support/TestApp.h"
@@ -483,7 +484,8 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
     Detalle& panel = open("37");
     int handed = 0;
     const ScopedValue<decltype(DetalleSections::handOverToDocument)> hook(
-        DetalleSections::handOverToDocument, [&handed](SceneObject&, const SheetHandOver&) { ++handed; });
+        DetalleSections::handOverToDocument,
+        {ScreenWiring::badge(), [&handed](SceneObject&, const SheetHandOver&) { ++handed; }});
     panel.PDF = {"documento", [](SceneObject& root) { root.size = {10, 10}; }};
     SceneObject& documents = ScreenParts::place(app.engine->root(), "PDF", {0, 0}, {0, 0});
     documents.tag = "PDF";
@@ -502,12 +504,13 @@ TEST_F(DetailPanel, TechnicalSheetWaitsForASize) {
 TEST_F(DetailPanel, TyreSizeButtonOpensThePanelThroughItsHooks) {
     // The tyre selector's screen wires its size buttons to the panel this way.
     const ScopedValue<decltype(Llanta_tire::handOverToDetail)> handOver(
-        Llanta_tire::handOverToDetail, [](SceneObject& made, const Llanta_tire& size) {
-            Detalle::handOver(made, {size.product_id, size.product_marca, size.product_frase,
-                                     size.product_nombre, size.product_foto, size.product_mesure});
-        });
-    const ScopedValue<decltype(Llanta_tire::activarelementos)> toggle(Llanta_tire::activarelementos,
-                                                                      &Elementos::toggleCurrent);
+        Llanta_tire::handOverToDetail,
+        {ScreenWiring::badge(), [](SceneObject& made, const Llanta_tire& size) {
+             Detalle::handOver(made, {size.product_id, size.product_marca, size.product_frase,
+                                      size.product_nombre, size.product_foto, size.product_mesure});
+         }});
+    const ScopedValue<decltype(Llanta_tire::activarelementos)> toggle(
+        Llanta_tire::activarelementos, {ScreenWiring::badge(), &Elementos::toggleCurrent});
     SceneObject& button = ScreenParts::place(app.engine->root(), "btn_llanta", {0, 0}, {10, 10});
     auto& size = button.add<Llanta_tire>();
     size.godetalle = DetalleTemplates::panel();
