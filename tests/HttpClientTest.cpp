@@ -60,7 +60,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     fs::path root;
-    ScopedSetting trustTestCa{"RODAVIA_CA_FILE", ContentServer::caFile()};
+    const ScopedSetting trustTestCa = ContentServer::trustTestCa();
     HttpClient& client = HttpClient::instance();
 };
 

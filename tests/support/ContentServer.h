@@ -15,7 +15,7 @@
 //
 //   ContentServer server(root);
 //   ASSERT_TRUE(server.running());
-//   setenv("RODAVIA_CA_FILE", ContentServer::caFile().c_str(), 1);   // trust the test CA
+//   const auto ca = ContentServer::trustTestCa();                    // trust the test CA
 //   setenv("RODAVIA_SERVER", server.url().c_str(), 1);               // point the app at it
 //   server.addUser("ana@example.org", "secreta", "peru", "Ana", "1");
 //   ... EXPECT_EQ(server.requests().back().path, "/web/site/loginapp");

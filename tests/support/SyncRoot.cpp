@@ -30,8 +30,7 @@ std::string contentBytes(const std::string& relative) {
 
 SyncRoot::SyncRoot(const std::string& folder)
     : root(folder + "/root"), package(folder + "/package"),
-      packageSetting_("RODAVIA_PACKAGE", package.string()),
-      caSetting_("RODAVIA_CA_FILE", ContentServer::caFile()) {
+      packageSetting_("RODAVIA_PACKAGE", package.string()), caSetting_(ContentServer::trustTestCa()) {
     for (const auto& dataset : catalogueDatasets())
         put(root / "datasets" / (std::string(dataset.name) + ".json"), datasetText(dataset.name, "new"));
     put(root / "appfiles.json", kManifest);
