@@ -91,15 +91,16 @@ struct ProgressLog {
     bool saw(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
 };
 
+// Starts the app and its first sync as a seller of the country would after a successful login.
+void syncAs(TestApp& app, const std::string& pais) {
+    app.start();
+    ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 10));
+    LoadJSONS::_instance->pais = pais;
+    LoadJSONS::_instance->startLoadJSON();
+}
+
 class CatalogueSync : public ::testing::Test {
 protected:
-    // Starts the app as a seller of the country would be after a successful login.
-    void syncAs(const std::string& pais) {
-        app.start();
-        ASSERT_TRUE(app.driver->untilOption("DropDown_paises", "Perú", 10));
-        LoadJSONS::_instance->pais = pais;
-        LoadJSONS::_instance->startLoadJSON();
-    }
     std::vector<ContentServer::Request> datasetRequests(const ContentServer& s) {
         std::vector<ContentServer::Request> found;
         for (const auto& r : s.requests())
@@ -120,7 +121,7 @@ TEST_F(CatalogueSync, PeruAsksTheDefaultServerWithTheCountryOnTwoDatasetsAndComp
     setenv("RODAVIA_SERVER", server.url().c_str(), 1);
     ProgressLog progress;
     progress.attach(app);
-    syncAs("peru");
+    syncAs(app, "peru");
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30)) << app.driver->popups().size();
 
     const auto requests = datasetRequests(server);
@@ -184,7 +185,7 @@ TEST_F(CatalogueSync, MexicoUsesTheMexicoServerWithoutSuffixesAndFillsTheTessaro
     ASSERT_TRUE(countries.running() && mexico.running());
     setenv("RODAVIA_SERVER", countries.url().c_str(), 1);
     setenv("RODAVIA_SERVER_MEXICO", mexico.url().c_str(), 1);
-    syncAs("mexico");
+    syncAs(app, "mexico");
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     const auto requests = datasetRequests(mexico);
     ASSERT_EQ(requests.size(), 16u);
@@ -204,10 +205,7 @@ TEST(CatalogueSyncFailure, AFailedOrBrokenDatasetSavesNothingAndKeepsTheEarlierC
         ASSERT_TRUE(server.running());
         setenv("RODAVIA_SERVER", server.url().c_str(), 1);
         ASSERT_TRUE(Files::writeText(run.file("/appdatabook.json"), "earlier catalogue"));
-        run.start();
-        ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
-        LoadJSONS::_instance->pais = "peru";
-        LoadJSONS::_instance->startLoadJSON();
+        ASSERT_NO_FATAL_FAILURE(syncAs(run, "peru"));
         ASSERT_TRUE(run.driver->untilPopup(kNoConnection, 20)) << fault;
         run.frames(30);
         EXPECT_EQ(Files::readText(run.file("/appdatabook.json")).value_or(""), "earlier catalogue") << fault;
@@ -235,10 +233,7 @@ TEST(CatalogueSyncFailure, AFileThatCannotBeSavedStopsTheSaveAndLeavesNothingBeh
     ASSERT_TRUE(Files::writeText(elsewhere, "not the app's"));
     const std::string blocked = run.file(catalogueDatasets()[kCatalogueBatches[1].first].file());
     std::filesystem::create_symlink(elsewhere, blocked);
-    run.start();
-    ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
-    LoadJSONS::_instance->pais = "peru";
-    LoadJSONS::_instance->startLoadJSON();
+    ASSERT_NO_FATAL_FAILURE(syncAs(run, "peru"));
     ASSERT_TRUE(run.driver->untilPopup(kStorageFailed, 20));
     run.frames(5);
     EXPECT_EQ(Files::readText(run.file("/appdatabook.json")).value_or(""), "earlier catalogue");
@@ -260,10 +255,7 @@ TEST(CatalogueSyncFailure, AContentFileThatCannotBeWrittenEndsTheChainWithTheSto
     ASSERT_TRUE(server.running());
     setenv("RODAVIA_SERVER", server.url().c_str(), 1);
     ASSERT_TRUE(Files::writeText(run.file("/llantas220x270"), "a file where a folder belongs"));
-    run.start();
-    ASSERT_TRUE(run.driver->untilOption("DropDown_paises", "Perú", 10));
-    LoadJSONS::_instance->pais = "peru";
-    LoadJSONS::_instance->startLoadJSON();
+    ASSERT_NO_FATAL_FAILURE(syncAs(run, "peru"));
     ASSERT_TRUE(run.driver->untilPopup(kStorageFailed, 20));
     run.frames(5);
     EXPECT_EQ(run.driver->popups(), std::vector<std::string>{kStorageFailed});
@@ -314,7 +306,7 @@ TEST_F(CatalogueSync, ManifestNamesThatCanNeverBeWrittenAreSkippedAndTheLoginIsK
     ASSERT_TRUE(server.running());
     setenv("RODAVIA_SERVER", server.url().c_str(), 1);
     Log::Capture log;
-    syncAs("peru");
+    syncAs(app, "peru");
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30)) << app.driver->popups().size();
     app.frames(2);
     EXPECT_TRUE(app.driver->popups().empty()); // nothing the seller could act on
@@ -336,7 +328,7 @@ TEST_F(CatalogueSync, ManifestNamesThatLeaveTheStorageFolderAreRefused) {
     ContentServer server(fixture.root);
     ASSERT_TRUE(server.running());
     setenv("RODAVIA_SERVER", server.url().c_str(), 1);
-    syncAs("peru");
+    syncAs(app, "peru");
     ASSERT_TRUE(app.driver->untilScreen("Menu", 30));
     EXPECT_FALSE(fs::exists(fs::path(app.folder) / "fuera.pdf"));
     EXPECT_TRUE(Files::exists(app.file("/guia.pdf")));
