@@ -34,6 +34,7 @@
 #include "quotation/QuotationDocument.h"
 #include "selector/FiltrosTireSelector.h"
 #include "tests/support/ContentServer.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/TestApp.h"
 
 #include <algorithm>
@@ -77,14 +78,8 @@ void perfControl(const char* command) {
 }
 
 // The peak resident memory since the last reset, in MB (Linux's high-water mark).
-void resetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 double peakMemoryMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
+    return static_cast<double>(ProcessMemory::peak()) / (1024.0 * 1024.0);
 }
 
 struct Measure {
@@ -140,7 +135,7 @@ public:
         profiled_ = profiled;
         frames_.clear();
         worstFrame_ = worstDraw_ = worstCpu_ = 0;
-        resetPeakMemory();
+        ProcessMemory::resetPeak();
         measuring_ = true;
         if (profiled_) perfControl("enable");
         last_ = Clock::now();

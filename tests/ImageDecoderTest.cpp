@@ -1,6 +1,7 @@
 #include "platform/pictures/ImageDecoder.h"
 #include "platform/core/Log.h"
 #include "support/PictureBombs.h"
+#include "support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -181,31 +182,20 @@ TEST(ImageDecoder, APngWhoseDataRunsPastItsRowsIsRefused) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true; // the sanitizer's shadow memory counts in the address space
-#else
-constexpr bool kSanitized = false;
-#endif
-
-std::uint64_t addressSpaceInUse() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
-    return 0;
-}
-
 // The picture bombs are refused, at their own size and scaled as the turntable asks, in a child
 // whose address space may grow by 128 MB only: twice what a 4096 x 4096 picture takes, far less
 // than any of them asks for. A picture that decodes, or an allocation that fails, fails the child.
 TEST(ImageDecoder, PictureBombsAreRefusedUnderAMemoryLimit) {
-    if (kSanitized) GTEST_SKIP() << "the address-space limit cannot hold a sanitizer's shadow memory";
+    if (ProcessMemory::kSanitized)
+        GTEST_SKIP() << "the address-space limit cannot hold a sanitizer's shadow memory";
     const auto& bombs = PictureBombs::all();
     for (const auto& bomb : bombs)
         bomb.bytes(); // made before the limit, which holds only the decoding
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const rlimit limit{addressSpaceInUse() + (128u << 20), addressSpaceInUse() + (128u << 20)};
+        const rlimit limit{ProcessMemory::addressSpace() + (128u << 20),
+                           ProcessMemory::addressSpace() + (128u << 20)};
         setrlimit(RLIMIT_AS, &limit);
         int decoded = 0;
         for (const auto& bomb : bombs)

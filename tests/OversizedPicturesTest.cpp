@@ -11,6 +11,7 @@
 #include "product/Rotate2D.h"
 #include "support/ContentServer.h"
 #include "support/PictureBombs.h"
+#include "support/ProcessMemory.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -24,23 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kProduct = "aurora_touring"; // Aurora Touring, a 205/55R16, not in the package
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true; // the sanitizer's own memory would be counted
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// The process's peak resident memory since the last reset, in bytes.
-std::uint64_t peakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
-    return 0;
-}
-void resetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 std::vector<std::string> productFiles() {
     std::vector<std::string> files;
@@ -64,7 +48,7 @@ protected:
     void SetUp() override {
         fs::copy(RODAVIA_SERVER_ROOT, root, fs::copy_options::recursive);
         putEverywhere(root / "downloads", GetParam().bytes());
-        resetPeakMemory();
+        ProcessMemory::resetPeak();
     }
 
     void logIn() {
@@ -117,8 +101,8 @@ protected:
     }
 
     void expectUnderTheMemoryLimit() {
-        if (kSanitized) return;
-        EXPECT_LT(peakMemory(), 300u << 20) << GetParam().name;
+        if (ProcessMemory::kSanitized) return;
+        EXPECT_LT(ProcessMemory::peak(), 300u << 20) << GetParam().name;
     }
 
     ScopedSetting ca = ContentServer::trustTestCa();
