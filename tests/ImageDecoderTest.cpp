@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <jpeglib.h>
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
