@@ -256,9 +256,7 @@ TEST_F(PictureCacheTest, AFrameThatDoesNotWaitStillGetsEveryPictureWhole) {
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(pictures[static_cast<size_t>(i)]->rgba, gradient(16, 9, static_cast<std::uint8_t>(i)).rgba);
 }
-} // namespace
 
-namespace {
 // A picture asked for scaled (the turntable's frames, the detail panel's icons) has that size at
 // once and its pixels come scaled; the same file asked for at another size is another picture.
 TEST_F(PictureCacheTest, AScaledPictureHasItsSizeAtOnceAndItsPixelsComeScaled) {
@@ -307,9 +305,7 @@ TEST_F(PictureCacheTest, TheWorkerLooksForTheFirstPathThatIsAFile) {
     PictureCache::deliver();
     EXPECT_EQ(fresh->rgba, gradient(3, 2, 7).rgba);
 }
-} // namespace
 
-namespace {
 // Cards cut a product picture before the worker has sized it: the cut is the picture itself, so
 // no card holds a copy, and a larger file arrives cut to that area.
 TEST_F(PictureCacheTest, ACutBeforeTheWorkerSizedThePictureSharesIt) {
