@@ -93,10 +93,6 @@ protected:
             write(app.file("/rodada_city/" + std::to_string(frame) + ".jpg"), jpegFixture("stored frame"));
         write(app.file("/archivosJSON.json"), "earlier manifest");
     }
-    void TearDown() override {
-        for (const char* name : {"RODAVIA_CA_FILE", "RODAVIA_SHARED_STORAGE", "RODAVIA_OFFLINE"})
-            unsetenv(name);
-    }
 
     // Starts the server and the app, which reads the device and opens the menu.
     void startOnMenu(const std::string& datos, std::vector<std::string> faults = {}) {
@@ -525,5 +521,4 @@ TEST(SharedStorageFolder, FollowsTheSettingElseThePlatform) {
         EXPECT_EQ(SharedStorage::folder(), c.expected)
             << (c.setting ? c.setting : "") << " " << (c.platform ? c.platform : "");
     }
-    unsetenv("RODAVIA_PLATFORM");
 }

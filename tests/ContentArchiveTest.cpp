@@ -36,8 +36,6 @@ TEST(ContentArchiveProgress, ShowsTheWholePercentageWithHalvesToEven) {
 class ContentArchive : public ::testing::Test {
 protected:
     void SetUp() override {
-        AssetCache::reset();
-        Globals::go = nullptr;
         LoadJSONS::_instance = std::make_shared<LoadJSONS>();
         LoadJSONS::_instance->pais = "peru";
         archive = app.folder + "/data/AssetBundles/contentrodavia.assetpak";
@@ -46,10 +44,6 @@ protected:
             root.addChild("Cargador").add<LoadAsset>().resultado = &text;
             ScreenParts::addScreenServices(root);
         });
-    }
-    void TearDown() override {
-        AssetCache::reset();
-        Globals::go = nullptr;
     }
     void writeArchive(const std::string& text) {
         fs::create_directories(fs::path(archive).parent_path());
@@ -201,7 +195,6 @@ TEST(PackagedPicture, CopiedAndShownOnlyOnAndroid) {
             EXPECT_EQ(sprite->width, 380);
             EXPECT_EQ(sprite->height, 466);
         }
-        unsetenv("RODAVIA_PLATFORM");
     }
 }
 
@@ -212,11 +205,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(app.sampleSellerDevice());
         archive = app.folder + "/data/AssetBundles/contentrodavia.assetpak";
-    }
-    void TearDown() override {
-        AssetCache::reset();
-        Globals::go = nullptr;
-        unsetenv("RODAVIA_PLATFORM");
     }
     // Opens the guides from the menu and records what the archive's text shows, frame by frame.
     void openGuides() {

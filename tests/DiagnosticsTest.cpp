@@ -21,11 +21,7 @@ void readoutScreen(SceneObject& root) {
 
 class Location : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LocationService::reset();
-        TestLocationService::_instance = nullptr;
-    }
-    void TearDown() override { unsetenv("RODAVIA_LOCATION"); }
+    void SetUp() override { TestLocationService::_instance = nullptr; }
 
     void start(const char* setting) {
         if (setting)

@@ -81,7 +81,6 @@ protected:
         if (GetParam().fault == "slow") setenv("RODAVIA_HTTP_STALL_SECONDS", "1", 1);
         fixture = std::make_unique<SyncRoot>(app.folder);
     }
-    void TearDown() override { unsetenv("RODAVIA_HTTP_STALL_SECONDS"); }
 
     void serve(std::vector<std::string> flags) {
         server = std::make_unique<ContentServer>(fixture->root, flags);
