@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -89,23 +90,6 @@ bool isForm(const httplib::Request& request) {
 FormFields formOf(const httplib::Request& request) {
     return isForm(request) ? parseForm(request.body) : FormFields{};
 }
-
-// The fault's name as the command line gives it, for the request log.
-const char* faultName(Fault fault) {
-    switch (fault) {
-    case Fault::Error500:
-        return "500";
-    case Fault::Drop:
-        return "drop";
-    case Fault::Slow:
-        return "slow";
-    case Fault::Garbage:
-        return "garbage";
-    case Fault::Redirect:
-        return "redirect";
-    }
-    return "";
-}
 } // namespace
 
 ContentService::ContentService(const ServerOptions& options)
@@ -140,7 +124,7 @@ ContentService::Handler ContentService::logged(Handler handler) {
         const auto fault = options_.faults.find(request.path);
         log_.write(request.method, request.path, rawQuery(request), formOf(request),
                    request.has_header("Cookie"),
-                   fault == options_.faults.end() ? "" : faultName(fault->second.kind));
+                   fault == options_.faults.end() ? std::string_view() : faultName(fault->second.kind));
         if (injectFault(request, response)) return;
         handler(request, response);
     };
