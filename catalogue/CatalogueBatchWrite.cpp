@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueBatchWrite.h"
 
-#include <chrono>
+#include "platform/core/Finished.h"
 
 CatalogueBatchWrite CatalogueBatchWrite::start(FileSwitch& files,
                                                const std::array<std::string, kDatasetCount>& texts,
@@ -16,7 +16,7 @@ CatalogueBatchWrite CatalogueBatchWrite::start(FileSwitch& files,
 }
 
 bool CatalogueBatchWrite::ready() const {
-    return !done_.valid() || done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !done_.valid() || finished(done_);
 }
 
 std::optional<std::string> CatalogueBatchWrite::failed() {

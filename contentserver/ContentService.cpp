@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -89,23 +90,6 @@ bool isForm(const httplib::Request& request) {
 FormFields formOf(const httplib::Request& request) {
     return isForm(request) ? parseForm(request.body) : FormFields{};
 }
-
-// The fault's name as the command line gives it, for the request log.
-const char* faultName(Fault fault) {
-    switch (fault) {
-    case Fault::Error500:
-        return "500";
-    case Fault::Drop:
-        return "drop";
-    case Fault::Slow:
-        return "slow";
-    case Fault::Garbage:
-        return "garbage";
-    case Fault::Redirect:
-        return "redirect";
-    }
-    return "";
-}
 } // namespace
 
 ContentService::ContentService(const ServerOptions& options)
@@ -138,21 +122,20 @@ void ContentService::install(httplib::Server& server) {
 ContentService::Handler ContentService::logged(Handler handler) {
     return [this, handler](const httplib::Request& request, httplib::Response& response) {
         const auto fault = options_.faults.find(request.path);
+        const bool faulty = fault != options_.faults.end();
         log_.write(request.method, request.path, rawQuery(request), formOf(request),
-                   request.has_header("Cookie"),
-                   fault == options_.faults.end() ? "" : faultName(fault->second.kind));
-        if (injectFault(request, response)) return;
+                   request.has_header("Cookie"), faulty ? faultName(fault->second.kind) : std::string_view());
+        if (faulty && injectFault(fault->second, request, response)) return;
         handler(request, response);
     };
 }
 
-bool ContentService::injectFault(const httplib::Request& request, httplib::Response& response) {
-    const auto found = options_.faults.find(request.path);
-    if (found == options_.faults.end()) return false;
-    switch (found->second.kind) {
+bool ContentService::injectFault(const FaultRule& fault, const httplib::Request& request,
+                                 httplib::Response& response) {
+    switch (fault.kind) {
     case Fault::Redirect:
         response.status = 307;
-        response.set_header("Location", found->second.base + request.target);
+        response.set_header("Location", fault.base + request.target);
         response.set_content("Moved", "text/plain");
         return true;
     case Fault::Error500:

@@ -23,8 +23,9 @@ public:
 private:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     Handler logged(Handler handler);
-    // Applies the fault set for the request's path; false when there is none or it has passed.
-    bool injectFault(const httplib::Request& request, httplib::Response& response);
+    // Applies the fault set for the request's path; false when it has passed (a slow answer).
+    static bool injectFault(const FaultRule& fault, const httplib::Request& request,
+                            httplib::Response& response);
 
     void download(const httplib::Request& request, httplib::Response& response);
     void dataset(const std::string& name, const httplib::Request& request, httplib::Response& response);

@@ -7,11 +7,17 @@
 namespace {
 constexpr std::string_view kRedirect = "=redirect:";
 
-std::optional<Fault> faultNamed(const std::string& kind) {
-    if (kind == "500") return Fault::Error500;
-    if (kind == "drop") return Fault::Drop;
-    if (kind == "slow") return Fault::Slow;
-    if (kind == "garbage") return Fault::Garbage;
+// The faults by the names the command line gives them.
+constexpr std::pair<Fault, std::string_view> kFaultNames[] = {{Fault::Error500, "500"},
+                                                              {Fault::Drop, "drop"},
+                                                              {Fault::Slow, "slow"},
+                                                              {Fault::Garbage, "garbage"},
+                                                              {Fault::Redirect, "redirect"}};
+
+// A fault named alone; a redirect is named with its base, so not here.
+std::optional<Fault> faultNamed(std::string_view kind) {
+    for (const auto& [fault, name] : kFaultNames)
+        if (name == kind && fault != Fault::Redirect) return fault;
     return std::nullopt;
 }
 
@@ -29,6 +35,12 @@ std::optional<std::pair<std::string, FaultRule>> faultRule(const std::string& te
     return std::pair{text.substr(0, equals), FaultRule{*fault, ""}};
 }
 } // namespace
+
+std::string_view faultName(Fault fault) {
+    for (const auto& [known, name] : kFaultNames)
+        if (known == fault) return name;
+    return "";
+}
 
 std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>& args, std::string& error) {
     ServerOptions options;

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a request path is made to do instead of its normal answer.
@@ -12,6 +13,9 @@ enum class Fault {
     Garbage,  // answers 200 with a body that is not JSON
     Redirect, // answers 307 with Location: the fault's base followed by the request's path and query
 };
+
+// The fault's name as the command line gives it ("500", "drop", "slow", "garbage", "redirect").
+std::string_view faultName(Fault fault);
 
 // A fault and, for a redirect, the base address it sends the client to.
 struct FaultRule {

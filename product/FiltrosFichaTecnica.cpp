@@ -194,18 +194,18 @@ Routine FiltrosFichaTecnica::filtrado() {
 Routine FiltrosFichaTecnica::ordenarproducts() {
     const TextList ordered = store() ? brandOrder(listproducts, ProductIndex::ofStore()) : TextList{};
     co_await nextFrame();
-    cardHolder_ = engine().findWithTag("llantas"); // once for all the entries' cards
+    SceneObject* holder = engine().findWithTag("llantas"); // once for all the entries' cards
     for (const std::string& entry : ordered) {
         const auto fields = splitRecord(entry, '_');
-        startRoutine(
-            crearllanta2D(static_cast<int>(Numbers::parseInt(fields[0]).value_or(0)), fields[1], fields[2]));
+        startRoutine(crearllanta2D(static_cast<int>(Numbers::parseInt(fields[0]).value_or(0)), fields[1],
+                                   fields[2], holder));
     }
     searching_ = false;
 }
 
-Routine FiltrosFichaTecnica::crearllanta2D(int /*position*/, std::string product_id, std::string size) {
-    SceneObject* holder = cardHolder_ ? cardHolder_.get() : engine().findWithTag("llantas");
-    if (store() == nullptr || holder == nullptr || !llanta) co_return;
+Routine FiltrosFichaTecnica::crearllanta2D(int /*position*/, std::string product_id, std::string size,
+                                           Ref<SceneObject> holder) {
+    if (store() == nullptr || !holder || !llanta) co_return;
     for (const JsonValue& product : ProductIndex::ofStore().records(product_id)) {
         if (contadorposy % 2 == 0 && contadorposy != 0) {
             const int rowTop = posy;

@@ -55,7 +55,8 @@ public:
     void activarfiltros();
     Routine filtrado();
     Routine ordenarproducts();
-    Routine crearllanta2D(int position, std::string product_id, std::string size);
+    // Places the cards of one hit entry in `holder`, the grid tagged "llantas".
+    Routine crearllanta2D(int position, std::string product_id, std::string size, Ref<SceneObject> holder);
     static void DestroyChildren(SceneObject* object);
 
     // The search rules on catalogue trees. Hit entries are "position_productid_size".
@@ -74,7 +75,6 @@ private:
     void paintBrandButtons(int value);
     void showTabs(bool sizeOpen, bool designOpen);
     void dressCard(SceneObject& card, const JsonValue& product, const std::string& size) const;
-    Ref<SceneObject> cardHolder_; // the holder tagged "llantas", found once per ordering
     void setContentHeight(float height) const;
 
     bool searching_ = false;

@@ -1,10 +1,10 @@
 #include "quotation/DocumentShare.h"
 
+#include "platform/core/Finished.h"
 #include "platform/core/Log.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/engine/Engine.h"
 
-#include <chrono>
 #include <future>
 
 namespace DocumentShare {
@@ -34,7 +34,7 @@ Routine writeShareAndClose(std::shared_ptr<PdfWriter> writer, std::string path,
     auto writing = std::async(std::launch::async, [writer, path] { return writer->write(path); });
     do
         co_await nextFrame();
-    while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    while (!finished(writing));
     const bool written = writing.get();
     if (!written) Log::error("document not written, nothing shared: " + path);
     if (written) startShare(path);

@@ -236,7 +236,7 @@ Routine PDF::CreatePDF() {
     // down as far as its capitals would strike the list's last line.
     const int listEnd = printList(pdf, characteristics, 865);
     int yb = listEnd - 20;
-    if (!PdfWriter::wrap(characteristics, PdfFont::Helvetica, kListSize, kListWidth).empty())
+    if (!characteristics.empty()) // an empty list prints no line
         yb = baselineBelow(yb, PdfFont::HelveticaBold, 32, textInk(listEnd, PdfFont::Helvetica, kListSize));
 
     const std::string benefits = listText(productEntries(&LoadJSONS::itemDataBenefits, product_id));

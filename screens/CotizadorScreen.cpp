@@ -22,7 +22,6 @@
 using namespace ScreenParts;
 using QuotationLayout::fromTop;
 using QuotationLayout::input;
-using QuotationLayout::picture;
 using QuotationLayout::topDropDown;
 using QuotationLayout::topHolder;
 

@@ -29,10 +29,6 @@ InputField& input(SceneObject& row, const char* name, Vec2 position, Vec2 size,
     return control;
 }
 
-Sprite picture(std::optional<Texture> loaded) {
-    return loaded ? std::make_shared<const Texture>(std::move(*loaded)) : Sprite();
-}
-
 SceneObject& fromTop(SceneObject& object) {
     object.anchor = {0.5f, 1};
     return object;

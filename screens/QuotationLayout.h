@@ -2,10 +2,8 @@
 #include "platform/controls/InputField.h"
 #include "platform/core/Geometry.h"
 #include "platform/engine/Template.h"
-#include "platform/pictures/Texture.h"
 #include "screens/ScreenParts.h"
 
-#include <optional>
 #include <string>
 
 class FiltrosCotizador;
@@ -18,8 +16,6 @@ class SceneObject;
 namespace QuotationLayout {
 // A grey input field of the content type on `row`.
 InputField& input(SceneObject& row, const char* name, Vec2 position, Vec2 size, InputField::ContentType type);
-// A displayable picture of a loaded texture (none when nothing was loaded).
-Sprite picture(std::optional<Texture> loaded);
 
 // A tyre row: picture, name, quantity, unit price, discount, total and the delete button.
 Template tyreRow();

@@ -41,6 +41,10 @@ const LoadJSONS* store() {
 JsonValue databook() {
     return store() ? store()->itemDataDatabook.root() : JsonValue();
 }
+// The record of an article code, through the databook's index once it is built.
+TreadRecords::Record recordByCode(const std::string& code) {
+    return store() ? TreadRecords::byCode(store()->itemDataDatabook, code) : TreadRecords::Record();
+}
 
 SceneObject* activeDescendant(const SceneObject& parent, std::string_view name) {
     for (const auto& child : parent.children()) {
@@ -220,8 +224,7 @@ void Garantia::buscarArticulo() {
         if (!mexico()) code = TreadRecords::withoutLeadingZero(typed);
         Log::info("product_code si es 0 al inicio: " + code);
     }
-    const TreadRecords::Record record =
-        store() ? TreadRecords::byCode(store()->itemDataDatabook, code) : TreadRecords::Record();
+    const TreadRecords::Record record = recordByCode(code);
     const std::string design =
         store() ? TreadRecords::design(store()->itemDataProducts.root(), record.product_id) : "";
     showFound(joined({record.mesure, record.ic_iv, record.ring_protection, record.side, design}),
@@ -259,8 +262,7 @@ void Garantia::calcularGarantia() {
             MensajeAdvertencia::show(kNoArticle);
             return;
         }
-        const std::string code = TreadRecords::withoutLeadingZero(typed);
-        original = store() ? TreadRecords::byCode(store()->itemDataDatabook, code).depth_mm : "";
+        original = recordByCode(TreadRecords::withoutLeadingZero(typed)).depth_mm;
     } else {
         const auto measure = chosenMeasure();
         if (!measure) {

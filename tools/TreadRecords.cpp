@@ -1,9 +1,9 @@
 #include "tools/TreadRecords.h"
 
+#include "platform/core/Finished.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
-#include <chrono>
 #include <future>
 #include <string_view>
 #include <unordered_map>
@@ -45,8 +45,7 @@ std::weak_ptr<const JsonDocument> buildingFor;
 
 // Takes a finished build; the index when it is that of `document`.
 const CodeIndex* indexOf(const std::shared_ptr<const JsonDocument>& document) {
-    if (building.valid() && building.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        built = building.get();
+    if (finished(building)) built = building.get();
     return built && document && built->document.lock() == document ? built.get() : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/core/JsonFileTask.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Finished.h"
 
-#include <chrono>
 #include <utility>
 
 JsonFileTask JsonFileTask::start(std::string path, JsonParse checked, std::string checkedText) {
@@ -22,7 +22,7 @@ JsonFileTask JsonFileTask::start(std::string path, JsonParse checked, std::strin
 }
 
 bool JsonFileTask::ready() const {
-    return !future_.valid() || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !future_.valid() || finished(future_);
 }
 
 JsonFileTask::Result JsonFileTask::take() {

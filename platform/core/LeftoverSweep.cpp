@@ -1,9 +1,8 @@
 #include "platform/core/LeftoverSweep.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Finished.h"
 #include "platform/core/Log.h"
-
-#include <chrono>
 
 void LeftoverSweep::start(const std::string& folder) {
     if (!done()) return;
@@ -14,5 +13,5 @@ void LeftoverSweep::start(const std::string& folder) {
 }
 
 bool LeftoverSweep::done() {
-    return !running_.valid() || running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !running_.valid() || finished(running_);
 }

@@ -381,6 +381,13 @@ void Engine::stopRoutines(const Component& owner) {
     std::erase_if(routines_, [](const auto& r) { return !r->handle && !r->resuming; });
 }
 
+namespace {
+// Whether a routine's wait is over in this phase of the frame.
+bool waitOver(const Routine::Wait& wait, Routine::Phase phase) {
+    return wait.phase == phase && (!wait.ready || wait.ready());
+}
+} // namespace
+
 void Engine::resumeRoutines(Routine::Phase phase) {
     for (const auto& r : std::vector(routines_)) {
         if (!r->handle) continue;
@@ -390,9 +397,7 @@ void Engine::resumeRoutines(Routine::Phase phase) {
             r->handle = {};
             continue;
         }
-        auto& wait = r->handle.promise().wait;
-        if (wait.phase != phase || (wait.ready && !wait.ready())) continue;
-        resume(*r, phase);
+        if (waitOver(r->handle.promise().wait, phase)) resume(*r, phase);
     }
     std::erase_if(routines_, [](const auto& r) { return !r->handle && !r->resuming; });
 }
@@ -410,6 +415,5 @@ void Engine::resume(RunningRoutine& routine, Routine::Phase phase) {
     if (!caller || !caller->handle || caller->resuming || caller->stopRequested) return;
     const auto owner = caller->owner.lock();
     if (!owner || !owner->alive()) return; // the next pass drops it
-    const auto& wait = caller->handle.promise().wait;
-    if (wait.phase == phase && (!wait.ready || wait.ready())) resume(*caller, phase);
+    if (waitOver(caller->handle.promise().wait, phase)) resume(*caller, phase);
 }

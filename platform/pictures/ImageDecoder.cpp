@@ -18,12 +18,8 @@ namespace {
 // What libjpeg may allocate for one picture (a progressive file keeps its coefficients whole).
 constexpr long maxJpegMemory = 512L * 1024 * 1024;
 
-bool sensibleSize(long long width, long long height) {
-    return takes(width, height);
-}
-
 bool consistent(const Texture& t) {
-    return sensibleSize(t.width, t.height) && t.rgba.size() == size_t(t.width) * size_t(t.height) * 4;
+    return takes(t.width, t.height) && t.rgba.size() == size_t(t.width) * size_t(t.height) * 4;
 }
 
 // ---- PNG, through libpng's simplified interface (it keeps its error jumps to itself).
@@ -37,7 +33,7 @@ bool decodePng(std::span<const std::uint8_t> bytes, Texture& out) {
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
-    if (!sensibleSize(image.width, image.height)) {
+    if (!takes(image.width, image.height)) {
         Log::error("PNG picture too large: " + std::to_string(image.width) + "x" +
                    std::to_string(image.height));
         png_image_free(&image);
@@ -112,7 +108,7 @@ bool decodeJpeg(std::span<const std::uint8_t> bytes, Texture& out, int wantWidth
     jpeg_read_header(&info, TRUE);
     // The header's own size counts, before any decompression: a reduced decode of a progressive
     // file still reads and keeps the whole file's coefficients.
-    if (!sensibleSize(info.image_width, info.image_height)) {
+    if (!takes(info.image_width, info.image_height)) {
         Log::error("JPEG picture too large: " + std::to_string(info.image_width) + "x" +
                    std::to_string(info.image_height));
         jpeg_destroy_decompress(&info);
@@ -128,7 +124,7 @@ bool decodeJpeg(std::span<const std::uint8_t> bytes, Texture& out, int wantWidth
     info.scale_num = 1;
     info.scale_denom = reduction(info, wantWidth, wantHeight);
     jpeg_start_decompress(&info);
-    if (!sensibleSize(info.output_width, info.output_height)) {
+    if (!takes(info.output_width, info.output_height)) {
         Log::error("JPEG picture too large");
         jpeg_destroy_decompress(&info);
         return false;
@@ -200,7 +196,7 @@ std::optional<Texture> decode(std::span<const std::uint8_t> bytes, const std::st
 
 std::optional<Texture> decode(std::span<const std::uint8_t> bytes, int width, int height,
                               const std::string& name) {
-    if (width < 1 || height < 1 || !sensibleSize(width, height)) {
+    if (!takes(width, height)) {
         Log::error("picture size refused: " + std::to_string(width) + "x" + std::to_string(height));
         return std::nullopt;
     }
@@ -213,7 +209,7 @@ std::optional<Texture> decode(std::span<const std::uint8_t> bytes, int width, in
 Texture scaled(const Texture& source, int width, int height) {
     Texture out;
     out.name = source.name;
-    if (!consistent(source) || width < 1 || height < 1 || !sensibleSize(width, height)) return out;
+    if (!consistent(source) || !takes(width, height)) return out;
     out.width = width;
     out.height = height;
     out.rgba.resize(size_t(width) * size_t(height) * 4);

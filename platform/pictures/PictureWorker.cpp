@@ -4,15 +4,7 @@
 #include "platform/pictures/ImageDecoder.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <utility>
-
-namespace {
-bool isRegularFile(const std::string& path) {
-    struct stat file {};
-    return ::stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode);
-}
-} // namespace
 
 PictureWorker::~PictureWorker() {
     {
@@ -74,7 +66,7 @@ void PictureWorker::run() {
 
 PictureWorker::Finished PictureWorker::work(Job job) {
     Finished done{job.kind, std::move(job.key), false, std::nullopt, std::nullopt};
-    const auto path = std::find_if(job.paths.begin(), job.paths.end(), isRegularFile);
+    const auto path = std::find_if(job.paths.begin(), job.paths.end(), Files::isFile);
     if (path == job.paths.end()) {
         done.missing = true;
         return done;

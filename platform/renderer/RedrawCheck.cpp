@@ -5,7 +5,6 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/InputField.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/ScrollView.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/Toggle.h"
 #include "platform/engine/Engine.h"
@@ -15,15 +14,6 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
-
-namespace {
-constexpr unsigned kImage = 1u << 0, kLabel = 1u << 1, kButton = 1u << 2, kScrollView = 1u << 3,
-                   kField = 1u << 4, kDropdown = 1u << 5, kSlider = 1u << 6, kToggle = 1u << 7;
-
-template <class T> unsigned kindIf(const Component& c, unsigned kind) {
-    return dynamic_cast<const T*>(&c) != nullptr ? kind : 0;
-}
-} // namespace
 
 // A 64-bit running hash of the values fed in, in order.
 struct RedrawCheck::Hash {
@@ -81,21 +71,6 @@ std::uint64_t RedrawCheck::fingerprint(Engine& engine) {
     return hash.value;
 }
 
-unsigned RedrawCheck::kindsOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    auto it = kinds_.find(type);
-    if (it == kinds_.end())
-        it = kinds_
-                 .emplace(type, kindIf<Image>(component, kImage) | kindIf<Label>(component, kLabel) |
-                                    kindIf<Button>(component, kButton) |
-                                    kindIf<ScrollView>(component, kScrollView) |
-                                    kindIf<InputField>(component, kField) |
-                                    kindIf<Dropdown>(component, kDropdown) |
-                                    kindIf<Slider>(component, kSlider) | kindIf<Toggle>(component, kToggle))
-                 .first;
-    return it->second;
-}
-
 // The shown children in order, the list closed by a mark, so that a change of which objects show,
 // of their order or of their nesting changes the fingerprint as surely as a change of what one of
 // them shows.
@@ -110,30 +85,30 @@ void RedrawCheck::addObject(Hash& hash, const SceneObject& o, Engine& engine) {
     hash.add(o.scale);
     for (const auto& held : o.components()) {
         const Component& c = *held;
-        const unsigned kinds = kindsOf(c);
+        const unsigned kinds = kinds_.of(c);
         if (kinds == 0) continue;
         hash.add(static_cast<std::uint64_t>(kinds)), hash.add(c.enabled);
-        if (kinds & kImage) {
+        if (kinds & DrawnKinds::kImage) {
             const auto& image = dynamic_cast<const Image&>(c);
             hash.add(image.sprite), hash.add(image.color), hash.add(static_cast<int>(image.shape));
             hash.add(image.preserveAspect);
         }
-        if (kinds & kLabel) {
+        if (kinds & DrawnKinds::kLabel) {
             const auto& label = dynamic_cast<const Label&>(c);
             hash.add(std::string_view(label.text)), hash.add(label.fontSize), hash.add(label.bold);
             hash.add(label.color), hash.add(static_cast<int>(label.align));
             hash.add(static_cast<int>(label.valign)), hash.add(label.wrap), hash.add(label.richText);
         }
-        if (kinds & kButton) hash.add(dynamic_cast<const Button&>(c).interactable);
-        if (kinds & kSlider) {
+        if (kinds & DrawnKinds::kButton) hash.add(dynamic_cast<const Button&>(c).interactable);
+        if (kinds & DrawnKinds::kSlider) {
             const auto& slider = dynamic_cast<const Slider&>(c);
             hash.add(slider.value()), hash.add(slider.minValue), hash.add(slider.maxValue);
         }
-        if (kinds & kToggle) {
+        if (kinds & DrawnKinds::kToggle) {
             const auto& toggle = dynamic_cast<const Toggle&>(c);
             hash.add(toggle.isOn()), hash.add(toggle.interactable);
         }
-        if (kinds & kField) {
+        if (kinds & DrawnKinds::kField) {
             const auto& field = dynamic_cast<const InputField&>(c);
             hash.add(std::string_view(field.text())), hash.add(std::string_view(field.placeholder));
             hash.add(static_cast<int>(field.contentType)), hash.add(field.interactable);
@@ -141,7 +116,7 @@ void RedrawCheck::addObject(Hash& hash, const SceneObject& o, Engine& engine) {
             hash.add(focused);
             if (focused) hash.add(std::fmod(engine.time(), 1.0) < 0.5); // the caret blinks
         }
-        if (kinds & kDropdown) {
+        if (kinds & DrawnKinds::kDropdown) {
             const auto& dropdown = dynamic_cast<const Dropdown&>(c);
             hash.add(dropdown.expanded), hash.add(dropdown.value()), hash.add(dropdown.interactable);
             hash.add(std::string_view(dropdown.placeholder));

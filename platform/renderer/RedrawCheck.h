@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/renderer/DrawnKinds.h"
+
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 
 class Component;
 class Engine;
@@ -27,11 +27,10 @@ public:
 
 private:
     struct Hash;
-    unsigned kindsOf(const Component& component);
     void addChildren(Hash& hash, const SceneObject& parent, Engine& engine);
     void addObject(Hash& hash, const SceneObject& object, Engine& engine);
 
     bool known_ = false;
     std::uint64_t last_ = 0;
-    std::unordered_map<const std::type_info*, unsigned> kinds_;
+    DrawnKinds kinds_;
 };

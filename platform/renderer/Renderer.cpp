@@ -108,8 +108,6 @@ struct Renderer::Placement {
 };
 
 struct Renderer::Parts {
-    static constexpr unsigned kImage = 1u << 0, kLabel = 1u << 1, kButton = 1u << 2, kScrollView = 1u << 3,
-                              kField = 1u << 4, kDropdown = 1u << 5, kSlider = 1u << 6, kToggle = 1u << 7;
     const Image* image = nullptr;
     const Button* button = nullptr;
     const Slider* slider = nullptr;
@@ -124,38 +122,23 @@ struct Renderer::Parts {
     Parts(const SceneObject& o, Renderer& renderer) {
         for (const auto& held : o.components()) {
             const Component* c = held.get();
-            const unsigned kinds = renderer.kindsOf(*c);
+            const unsigned kinds = renderer.kinds_.of(*c);
             if (kinds == 0) continue;
-            take(image, c, kinds & kImage);
-            take(label, c, kinds & kLabel);
-            take(button, c, kinds & kButton);
-            take(scrollView, c, kinds & kScrollView);
-            take(field, c, kinds & kField);
-            take(dropdown, c, kinds & kDropdown);
-            take(slider, c, kinds & kSlider);
-            take(toggle, c, kinds & kToggle);
+            take(image, c, kinds & DrawnKinds::kImage);
+            take(label, c, kinds & DrawnKinds::kLabel);
+            take(button, c, kinds & DrawnKinds::kButton);
+            take(scrollView, c, kinds & DrawnKinds::kScrollView);
+            take(field, c, kinds & DrawnKinds::kField);
+            take(dropdown, c, kinds & DrawnKinds::kDropdown);
+            take(slider, c, kinds & DrawnKinds::kSlider);
+            take(toggle, c, kinds & DrawnKinds::kToggle);
         }
-    }
-    static unsigned kindsOf(const Component& c) {
-        return kindIf<Image>(c, kImage) | kindIf<Label>(c, kLabel) | kindIf<Button>(c, kButton) |
-               kindIf<ScrollView>(c, kScrollView) | kindIf<InputField>(c, kField) |
-               kindIf<Dropdown>(c, kDropdown) | kindIf<Slider>(c, kSlider) | kindIf<Toggle>(c, kToggle);
-    }
-    template <class T> static unsigned kindIf(const Component& c, unsigned kind) {
-        return dynamic_cast<const T*>(&c) != nullptr ? kind : 0;
     }
     // Keeps the component in the slot while that is empty and the component is of its kind.
     template <class T> static void take(const T*& slot, const Component* c, unsigned isKind) {
         if (isKind != 0 && slot == nullptr) slot = dynamic_cast<const T*>(c);
     }
 };
-
-unsigned Renderer::kindsOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    auto it = kinds_.find(type);
-    if (it == kinds_.end()) it = kinds_.emplace(type, Parts::kindsOf(component)).first;
-    return it->second;
-}
 
 Renderer::ShapedText::ShapedText(TextFit text) : fitted(std::move(text)) {
     for (const TextLine& line : fitted.layout.lines)

@@ -2,6 +2,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
 #include "platform/pictures/Texture.h"
+#include "platform/renderer/DrawnKinds.h"
 #include "platform/renderer/RendererCanvas.h"
 #include "platform/renderer/RendererGlyphs.h"
 #include "platform/text/TextFit.h"
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -93,8 +93,6 @@ private:
         explicit ShapedText(TextFit text);
     };
 
-    // Which of the kinds in Parts a component is (a bit each), worked out once for each type.
-    unsigned kindsOf(const Component& component);
     Placement placementOf(const SceneObject& object) const;
     void drawChildren(const SceneObject& parent, const Placement& placed, const PixelRect& clip, double time);
     void drawObject(const SceneObject& object, const Parts& parts, const Placement& placed, double time);
@@ -142,5 +140,5 @@ private:
     std::unordered_map<std::string, ShapedText> layouts_;
     std::unordered_map<std::string, ShapedText> fitted_;
     std::unordered_map<std::int64_t, float> spareLeading_; // by font size and boldness
-    std::unordered_map<const std::type_info*, unsigned> kinds_;
+    DrawnKinds kinds_;                                     // which controls each component type is
 };
